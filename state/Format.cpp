@@ -1,0 +1,96 @@
+#include "state/Format.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace orvanta {
+
+namespace {
+
+    struct Placeholder {
+        std::string_view prefix, suffix;
+        int integerDigits = 0;
+        int decimals = 0;
+    };
+
+    // The run of zeros and the point is the number; what stands around it is copied.
+    Placeholder Parse(std::string_view pattern)
+    {
+        const auto first = pattern.find_first_of("0.");
+        if (first == std::string_view::npos)
+            return { pattern, {}, 0, 0 };
+        auto last = pattern.find_first_not_of("0.", first);
+        if (last == std::string_view::npos)
+            last = pattern.size();
+        const auto number = pattern.substr(first, last - first);
+        const auto point = number.find('.');
+        const auto whole = number.substr(0, point);
+        const auto fraction = point == std::string_view::npos ? std::string_view {} : number.substr(point + 1);
+        return { pattern.substr(0, first), pattern.substr(last),
+            static_cast<int>(std::count(whole.begin(), whole.end(), '0')),
+            static_cast<int>(std::count(fraction.begin(), fraction.end(), '0')) };
+    }
+
+    // Digits needed after the point to write a finite double exactly.
+    int ExactDecimals(double magnitude)
+    {
+        if (magnitude == 0)
+            return 0;
+        int exponent = 0;
+        std::frexp(magnitude, &exponent); // magnitude = f x 2^exponent, f in [0.5, 1)
+        return std::clamp(53 - exponent, 0, 1074);
+    }
+
+} // namespace
+
+std::string FormatPattern(double value, std::string_view pattern)
+{
+    const Placeholder p = Parse(pattern);
+    if (!std::isfinite(value))
+        return std::string(p.prefix) + (std::isnan(value) ? "NaN" : value < 0 ? "-Inf" : "Inf") + std::string(p.suffix);
+
+    const bool negative = value < 0; // negative zero is not below zero
+    const double magnitude = std::fabs(value);
+
+    // The exact decimal expansion, then rounded by hand so that a tie goes away from zero.
+    const int exact = std::max(ExactDecimals(magnitude), p.decimals + 1);
+    std::array<char, 1500> buffer;
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+        std::chars_format::fixed, exact);
+    std::string digits(buffer.data(), ec == std::errc {} ? end : buffer.data());
+
+    const auto point = digits.find('.');
+    std::string whole = digits.substr(0, point);
+    std::string fraction = point == std::string::npos ? std::string {} : digits.substr(point + 1);
+    const bool roundUp = static_cast<int>(fraction.size()) > p.decimals && fraction[p.decimals] >= '5';
+    fraction.resize(p.decimals, '0');
+    if (roundUp) {
+        std::string all = whole + fraction;
+        int i = static_cast<int>(all.size()) - 1;
+        for (; i >= 0 && all[i] == '9'; --i)
+            all[i] = '0';
+        if (i < 0)
+            all.insert(all.begin(), '1');
+        else
+            ++all[i];
+        whole = all.substr(0, all.size() - p.decimals);
+        fraction = all.substr(all.size() - p.decimals);
+    }
+
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
+    if (static_cast<int>(whole.size()) < p.integerDigits)
+        whole.insert(0, p.integerDigits - whole.size(), '0');
+
+    std::string text(p.prefix);
+    if (negative)
+        text += '-';
+    text += whole;
+    if (p.decimals > 0)
+        text += '.' + fraction;
+    text += p.suffix;
+    return text;
+}
+
+} // namespace orvanta

@@ -1,0 +1,65 @@
+#include "state/Format.h"
+
+#include <clocale>
+#include <gtest/gtest.h>
+
+namespace orvanta {
+namespace {
+
+    struct FormatCase {
+        double value;
+        const char* pattern;
+        const char* expected;
+        friend void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.value << " \"" << c.pattern << '"'; }
+    };
+
+    class FormatPatternTest : public ::testing::TestWithParam<FormatCase> { };
+
+    TEST_P(FormatPatternTest, WritesTheValueThroughThePattern)
+    {
+        const auto& c = GetParam();
+        EXPECT_EQ(FormatPattern(c.value, c.pattern), c.expected) << c.value << " with \"" << c.pattern << '"';
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Patterns, FormatPatternTest,
+        ::testing::Values(
+            // decimals, padding and the copied blanks
+            FormatCase { 6.72, "0.00", "6.72" }, FormatCase { 6.0, "0.00", "6.00" },
+            FormatCase { 90.0, "0.0", "90.0" }, FormatCase { 5, "00", "05" }, FormatCase { 45, "00", "45" },
+            FormatCase { 5, " 0", " 5" }, FormatCase { 22, " 0", " 22" }, FormatCase { 11, "0 ", "11 " },
+            FormatCase { 6.72, "0.00  ", "6.72  " }, FormatCase { 23.45, "0.00 ", "23.45 " },
+            FormatCase { 0.3, "0", "0" }, FormatCase { 0.05, "0.00", "0.05" }, FormatCase { 123456.0, "0", "123456" },
+            // rounding of the exact value: ties away from zero, never a false tie
+            FormatCase { 0.125, "0.00", "0.13" }, FormatCase { -0.125, "0.00", "-0.13" },
+            FormatCase { 2.5, "0", "3" }, FormatCase { 3.5, "0", "4" }, FormatCase { -2.5, "0", "-3" },
+            FormatCase { 1.005, "0.00", "1.00" }, // 1.005 is stored slightly below the tie
+            FormatCase { 0.995, "0.00", "0.99" }, FormatCase { 9.996, "0.00", "10.00" },
+            FormatCase { 99.95, "0.0", "100.0" }, FormatCase { 59.5, "00", "60" },
+            FormatCase { static_cast<double>(6.7249999f), "0.00", "6.72" },
+            // signs
+            FormatCase { -0.04, "0.0", "-0.0" }, FormatCase { -0.0, "0.0", "0.0" },
+            FormatCase { -23.45, "0.00", "-23.45" }, FormatCase { -0.2, "0", "-0" },
+            FormatCase { 0.0, "0.00", "0.00" }));
+
+    TEST(FormatPattern, FloatValuesPrintTheirShortDecimal)
+    {
+        // A Single widened to double keeps its exact binary value: 64.3f is 64.3000030517578125.
+        EXPECT_EQ(FormatPattern(64.3f, "0.0  "), "64.3  ");
+        EXPECT_EQ(FormatPattern(17.28f, "0.00"), "17.28");
+        EXPECT_EQ(FormatPattern(-23.45f, "0.00"), "-23.45");
+    }
+
+    TEST(FormatPattern, TheDecimalSeparatorIsAPointInAnyLocale)
+    {
+        const char* before = std::setlocale(LC_NUMERIC, nullptr);
+        const std::string saved = before ? before : "C";
+        // Where a comma locale is not compiled on this machine the check still runs in C.
+        for (const char* name : { "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8" })
+            if (std::setlocale(LC_NUMERIC, name))
+                break;
+        EXPECT_EQ(FormatPattern(3.25, "0.00"), "3.25");
+        std::setlocale(LC_NUMERIC, saved.c_str());
+    }
+
+} // namespace
+} // namespace orvanta
