@@ -1,5 +1,5 @@
 # The two commands a newcomer needs: `make run` and `make test`. Both install what is missing first.
-.PHONY: all deps build run test bench asan clean
+.PHONY: all deps build run test bench asan assets clean
 
 all: build
 
@@ -23,6 +23,10 @@ asan: deps
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+
+# Draws the program's pictures into assets/ again (the generated files are committed).
+assets: build
+	build/release/tools/generate-assets assets
 
 clean:
 	rm -rf build
