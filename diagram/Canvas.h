@@ -46,6 +46,11 @@ public:
     virtual Single TextHeight(std::string_view text) = 0;
     // Outer height in twips, border included.
     virtual Single Height() const = 0;
+
+    // Bracket a whole drawing (they nest), so that an implementation can keep its painting
+    // resources open between the operations. DrawDiagram calls them itself.
+    virtual void BeginDrawing() { }
+    virtual void EndDrawing() { }
 };
 
 } // namespace orvanta

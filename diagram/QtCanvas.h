@@ -64,8 +64,9 @@ public:
     Integer TwipsPerPixelY() const { return twipsY; }
 
     // Keeps one QPainter open on the image for its lifetime, so that a whole drawing costs one
-    // painter. Sessions nest; the painter closes (and the changed handler runs) when the outermost
-    // one ends. Operations called outside any Session open a painter for that call alone.
+    // painter (DrawDiagram opens one itself through BeginDrawing). Sessions nest; the painter closes (and the
+    // changed handler runs) when the outermost one ends. Operations called outside any Session open a painter
+    // for that call alone.
     class Session {
     public:
         explicit Session(QtCanvas& canvas);
@@ -76,6 +77,10 @@ public:
     private:
         QtCanvas& canvas;
     };
+
+    // What a Session does, for callers that bracket a drawing through the Canvas interface.
+    void BeginDrawing() override { Begin(); }
+    void EndDrawing() override { End(); }
 
     void Cls() override;
     void Line(Single x1, Single y1, Single x2, Single y2) override;

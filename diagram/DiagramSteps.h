@@ -1,0 +1,72 @@
+#pragma once
+// The private steps of DrawDiagram and the working values they share for one call.
+
+#include <array>
+#include <string>
+
+#include "diagram/Canvas.h"
+#include "state/State.h"
+
+namespace orvanta::diagram {
+
+struct Point {
+    double x;
+    double y;
+};
+
+// Where a year curve rises, for its date label.
+struct LabelAnchor {
+    Point sunrise { 0, 0 };
+    Single sunriseHour = 0;
+    Single sunsetHour = 0;
+};
+
+// The working values of one DrawDiagram call; they die with the call.
+struct Call {
+    State& s;
+    Canvas& c;
+
+    // The dome frame.
+    double sinTilt = 0;
+    double southAngle = 0; // screen angles, radians counter-clockwise from +x
+    double northAngle = 0;
+    double westAngle = 0;
+    double eastAngle = 0;
+    Integer letterGap = 0; // twips
+    Integer stickHeight = 0; // whole twips
+    Integer stickTop = 0;
+    Integer stickHalfWidth = 0;
+
+    // The paths.
+    Integer markRadius = 0; // twips
+    double topY = 0; // year view: the highest point of the paths so far
+    std::array<LabelAnchor, 28> anchors {}; // by curve index; 1, 14 and 27 are used
+
+    // Shadow mode: the sample at shadowHour, found afresh by every path.
+    bool sunFound = false;
+    Point sun { 0, 0 }; // sunX, sunY
+    Integer shadowSample = 0;
+    double shadowLength = 0;
+};
+
+// The two projections: a point of the horizon plane at screen angle t and distance d, and a point
+// of the sky at altitude h and azimuth a (radians).
+Point HorizonPoint(const Call& k, double t, double d);
+Point SkyPoint(const Call& k, double h, double a);
+
+// Sample i of the day as a sky point; its screen angle goes into the State's angle.
+Point PlaceSample(Call& k, int i);
+
+void DrawDomeFrame(Call& k);
+void DrawNorthLetter(Call& k);
+void DrawShadowStick(Call& k);
+void DrawStickBar(Call& k); // the stick as DrawShadowStick measured it
+void DrawDayPath(Call& k);
+void DrawSunAndShadow(Call& k);
+void DrawOneDayView(Call& k, std::string_view latitudeText, std::string_view dateText);
+void DrawYearView(Call& k, std::string_view latitudeText);
+
+// A time of day in solar hours as hours and whole minutes: 5.75 is "5:45".
+std::string TimeText(Single hours);
+
+} // namespace orvanta::diagram

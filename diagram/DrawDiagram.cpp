@@ -1,0 +1,43 @@
+#include "diagram/DrawDiagram.h"
+
+#include "diagram/DiagramSteps.h"
+#include "state/Numeric.h"
+
+namespace orvanta {
+
+namespace {
+
+// Keeps the canvas's painting resources open for the whole drawing.
+struct Drawing {
+    explicit Drawing(Canvas& canvas)
+        : c(canvas)
+    {
+        c.BeginDrawing();
+    }
+    ~Drawing() { c.EndDrawing(); }
+    Drawing(const Drawing&) = delete;
+    Drawing& operator=(const Drawing&) = delete;
+    Canvas& c;
+};
+
+} // namespace
+
+void DrawDiagram(State& s, Canvas& c, std::string_view latitudeText, std::string_view dateText)
+{
+    const Drawing drawing(c);
+    diagram::Call k { s, c };
+    k.topY = c.Height();
+
+    s.palette[1] = Rgb(160, 160, 160); // an ordinary path's line
+    s.palette[2] = Rgb(128, 128, 128); // the horizon disc; an ordinary path's mark outline
+    s.palette[3] = Rgb(255, 255, 255); // the two diameters
+    diagram::DrawDomeFrame(k);
+    s.palette[4] = s.palette[2];
+    s.palette[5] = s.palette[1];
+    if (s.diagramMode == 12)
+        diagram::DrawYearView(k, latitudeText);
+    else
+        diagram::DrawOneDayView(k, latitudeText, dateText);
+}
+
+} // namespace orvanta

@@ -1,0 +1,258 @@
+#include "diagram/QtCanvas.h"
+
+#include <QFontMetricsF>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+
+#include "diagram/ProgramFont.h"
+#include "diagram/Raster.h"
+#include "state/Numeric.h"
+
+namespace orvanta {
+
+namespace {
+
+// Every image and every metric uses 96 dots per inch, so that a font size in points always
+// means the same number of pixels (points x 4 / 3); the wanted pixel size is converted back.
+constexpr int dotsPerMeter = 3780; // 96.01 dpi, reported as 96
+constexpr double pointsPerPixel = 0.75;
+
+// The device that font metrics are taken on; an image of the canvas would give the same.
+const QImage& MetricsDevice()
+{
+    static const QImage device = [] {
+        QImage d(1, 1, QImage::Format_RGB32);
+        d.setDotsPerMeterX(dotsPerMeter);
+        d.setDotsPerMeterY(dotsPerMeter);
+        return d;
+    }();
+    return device;
+}
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+QColor ToQColor(Double rgb)
+{
+    const auto packed = static_cast<std::uint32_t>(std::clamp(rgb, 0.0, 16777215.0));
+    return QColor(packed & 0xff, (packed >> 8) & 0xff, (packed >> 16) & 0xff);
+}
+
+QtCanvas::QtCanvas(Double backColor, Integer twipsPerPixelX, Integer twipsPerPixelY)
+    : backColour(backColor)
+    , twipsX(std::max<Integer>(twipsPerPixelX, 1))
+    , twipsY(std::max<Integer>(twipsPerPixelY, 1))
+{
+}
+
+QtCanvas::~QtCanvas()
+{
+    if (painter)
+        painter->end();
+}
+
+void QtCanvas::SetSize(Single width, Single height, int borderPixels, qreal devicePixelRatio)
+{
+    if (painter) // a Session is open: finish it first, the image is replaced below
+        painter->end(), painter.reset(), sessionDepth = 0;
+    outerWidth = width;
+    outerHeight = height;
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    innerWidth = std::max(0, RoundToEven<int>(width / twipsX) - 2 * borderPixels);
+    innerHeight = std::max(0, RoundToEven<int>(height / twipsY) - 2 * borderPixels);
+    image = QImage(static_cast<int>(std::lround(innerWidth * ratio)),
+        static_cast<int>(std::lround(innerHeight * ratio)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(ToQColor(backColour));
+    if (changed)
+        changed();
+}
+
+void QtCanvas::SetChangedHandler(std::function<void()> handler) { changed = std::move(handler); }
+
+QtCanvas::Session::Session(QtCanvas& c)
+    : canvas(c)
+{
+    canvas.Begin();
+}
+
+QtCanvas::Session::~Session() { canvas.End(); }
+
+void QtCanvas::Begin()
+{
+    if (sessionDepth++ == 0)
+        Painter();
+}
+
+void QtCanvas::End()
+{
+    if (sessionDepth == 0 || --sessionDepth > 0)
+        return;
+    if (painter)
+        painter->end(), painter.reset();
+    if (changed)
+        changed();
+}
+
+QPainter& QtCanvas::Painter()
+{
+    if (!painter) {
+        painter = std::make_unique<QPainter>();
+        if (!image.isNull()) {
+            painter->begin(&image);
+            painter->setRenderHint(QPainter::Antialiasing, false);
+            painter->setRenderHint(QPainter::TextAntialiasing, true);
+        }
+    }
+    return *painter;
+}
+
+void QtCanvas::Touched()
+{
+    if (sessionDepth > 0)
+        return;
+    if (painter)
+        painter->end(), painter.reset();
+    if (changed)
+        changed();
+}
+
+const QFont& QtCanvas::Font()
+{
+    if (FontSize != fontSizeOfFont) {
+        font = QFont(QString::fromLatin1(programFontFamily));
+        const double pixels = static_cast<double>(FontSize) * 20.0 / twipsY;
+        font.setPointSizeF(std::max(1.0, pixels * pointsPerPixel));
+        fontSizeOfFont = FontSize;
+    }
+    return font;
+}
+
+void QtCanvas::Cls()
+{
+    QPainter& p = Painter();
+    if (p.isActive())
+        p.fillRect(QRectF(0, 0, innerWidth, innerHeight), ToQColor(backColour));
+    CurrentX = 0;
+    CurrentY = 0;
+    Touched();
+}
+
+void QtCanvas::StrokeSegment(QPainter& p, Single x1, Single y1, Single x2, Single y2, Double colour)
+{
+    if (p.isActive())
+        raster::StrokeLine(p, raster::ToPixel(x1, twipsX), raster::ToPixel(y1, twipsY),
+            raster::ToPixel(x2, twipsX), raster::ToPixel(y2, twipsY), std::max<int>(DrawWidth, 1),
+            ToQColor(colour), image.devicePixelRatio());
+    CurrentX = x2;
+    CurrentY = y2;
+}
+
+void QtCanvas::Line(Single x1, Single y1, Single x2, Single y2) { Line(x1, y1, x2, y2, ForeColor); }
+
+void QtCanvas::Line(Single x1, Single y1, Single x2, Single y2, Double colour)
+{
+    StrokeSegment(Painter(), x1, y1, x2, y2, colour);
+    Touched();
+}
+
+void QtCanvas::LineTo(Single x2, Single y2, Double colour)
+{
+    StrokeSegment(Painter(), CurrentX, CurrentY, x2, y2, colour);
+    Touched();
+}
+
+void QtCanvas::Box(Single x1, Single y1, Single x2, Single y2, Double colour)
+{
+    QPainter& p = Painter();
+    if (p.isActive())
+        raster::BoxOutline(p,
+            raster::PixelRect(raster::ToPixel(x1, twipsX), raster::ToPixel(y1, twipsY),
+                raster::ToPixel(x2, twipsX), raster::ToPixel(y2, twipsY)),
+            std::max<int>(DrawWidth, 1), ToQColor(colour));
+    CurrentX = x2;
+    CurrentY = y2;
+    Touched();
+}
+
+void QtCanvas::FilledBox(Single x1, Single y1, Single x2, Single y2, Double colour)
+{
+    QPainter& p = Painter();
+    if (p.isActive())
+        p.fillRect(raster::PixelRect(raster::ToPixel(x1, twipsX), raster::ToPixel(y1, twipsY),
+                       raster::ToPixel(x2, twipsX), raster::ToPixel(y2, twipsY)),
+            ToQColor(colour));
+    CurrentX = x2;
+    CurrentY = y2;
+    Touched();
+}
+
+void QtCanvas::Circle(
+    Single x, Single y, Single radius, std::optional<Double> colour, std::optional<Single> aspect)
+{
+    QPainter& p = Painter();
+    if (p.isActive()) {
+        const double a = std::abs(static_cast<double>(radius)) / twipsX;
+        const double b = std::abs(static_cast<double>(radius) * aspect.value_or(1.0f)) / twipsY;
+        const std::optional<QColor> fill
+            = FillStyle == 0 ? std::optional<QColor>(ToQColor(FillColor)) : std::nullopt;
+        raster::Ellipse(p, raster::ToPixel(x, twipsX), raster::ToPixel(y, twipsY), a, b,
+            std::max<int>(DrawWidth, 1), ToQColor(colour.value_or(ForeColor)), fill);
+    }
+    CurrentX = x;
+    CurrentY = y;
+    Touched();
+}
+
+void QtCanvas::PSet(Single x, Single y)
+{
+    QPainter& p = Painter();
+    if (p.isActive()) {
+        const int px = raster::ToPixel(x, twipsX);
+        const int py = raster::ToPixel(y, twipsY);
+        const int w = std::max<int>(DrawWidth, 1);
+        p.fillRect(QRect(px - (w - 1) / 2, py - (w - 1) / 2, w, w), ToQColor(ForeColor));
+    }
+    CurrentX = x;
+    CurrentY = y;
+    Touched();
+}
+
+void QtCanvas::Print(std::string_view text)
+{
+    const Single lineHeight = TextHeight(text);
+    if (!text.empty()) {
+        QPainter& p = Painter();
+        if (p.isActive()) {
+            const QFont& f = Font();
+            p.setFont(f);
+            p.setPen(ToQColor(ForeColor));
+            const double ascent = std::round(QFontMetricsF(f, &MetricsDevice()).ascent());
+            p.drawText(QPointF(raster::ToPixel(CurrentX, twipsX), raster::ToPixel(CurrentY, twipsY) + ascent),
+                FromUtf8(text));
+        }
+    }
+    CurrentX = 0;
+    CurrentY += lineHeight;
+    Touched();
+}
+
+Single QtCanvas::TextWidth(std::string_view text)
+{
+    const double pixels = QFontMetricsF(Font(), &MetricsDevice()).horizontalAdvance(FromUtf8(text));
+    return static_cast<Single>(std::round(pixels) * twipsX);
+}
+
+Single QtCanvas::TextHeight(std::string_view)
+{
+    return static_cast<Single>(std::ceil(QFontMetricsF(Font(), &MetricsDevice()).height()) * twipsY);
+}
+
+} // namespace orvanta

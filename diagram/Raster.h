@@ -1,0 +1,35 @@
+#pragma once
+// The pixel rules of QtCanvas: which model pixels a line, a box or an ellipse covers. Coordinates
+// are model pixels; the painter's device pixel ratio turns each into ratio x ratio device pixels.
+
+#include <QColor>
+#include <QPainter>
+#include <QRect>
+#include <optional>
+
+#include "state/State.h"
+
+namespace orvanta::raster {
+
+// The model pixel that holds a position in twips: floor(twips / twipsPerPixel).
+int ToPixel(Single twips, Integer twipsPerPixel);
+
+// The box with both corner pixels included.
+QRect PixelRect(int x1, int y1, int x2, int y2);
+
+// A stroke of the given width in pixels that covers the pixels of both end points. Horizontal and
+// vertical strokes are exact bands; others are Qt's aliased lines (ends capped square at width 1,
+// round above it).
+void StrokeLine(QPainter& p, int x1, int y1, int x2, int y2, int width, const QColor& colour, qreal ratio);
+
+// The outline of a box, a band of the given width centred on each edge.
+void BoxOutline(QPainter& p, const QRect& box, int width, const QColor& colour);
+
+// An ellipse around the centre of pixel (cx, cy) with half-axes a and b pixels: the pixels whose
+// centres lie within the half-axes widened by half the pen width. Those within width pixels of the
+// edge, across or down, are the outline; the others take the fill, if there is one. Half-axis b
+// 0 gives a horizontal line of 2a + 1 pixels.
+void Ellipse(QPainter& p, int cx, int cy, double a, double b, int width, const QColor& outline,
+    const std::optional<QColor>& fill);
+
+} // namespace orvanta::raster
