@@ -13,7 +13,8 @@ namespace orvanta {
 // The coordinates text of the day in s: a title line, the latitude line (with the date and the
 // declination captions as the window shows them), an empty line, a header and one line per sample
 // 0..lastSampleIndex. Every line, the last one included, ends with a single "\n".
-std::string CoordinatesText(const State& s, std::string_view dateCaption, std::string_view declinationCaption);
+std::string CoordinatesText(
+    const State& s, std::string_view dateCaption, std::string_view declinationCaption);
 
 // Clears the clipboard and puts text (UTF-8) on it as plain text.
 void CopyText(const std::string& text);
