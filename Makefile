@@ -1,5 +1,5 @@
 # The two commands a newcomer needs: `make run` and `make test`. Both install what is missing first.
-.PHONY: all deps build run test bench asan assets clean
+.PHONY: all deps build run test bench asan assets package clean
 
 all: build
 
@@ -27,6 +27,10 @@ asan: deps
 # Draws the program's pictures into assets/ again (the generated files are committed).
 assets: build
 	build/release/tools/generate-assets assets
+
+# The Debian package, build/release/orvanta_2.0.0_<arch>.deb (install it with apt-get install ./<file>).
+package: build
+	cd build/release && cpack -G DEB
 
 clean:
 	rm -rf build

@@ -10,6 +10,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2
+    dpkg-dev
 )
 
 fail() { echo "install-deps: $*" >&2; exit 1; }

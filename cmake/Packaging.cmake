@@ -1,0 +1,37 @@
+# Installing the program as a desktop application, and the Debian package made from that install.
+#   cmake --install <build> --prefix <dir>     the program, its menu entry and its icons
+#   cpack -G DEB  (in the build folder)        orvanta_2.0.0_<arch>.deb
+include(GNUInstallDirs)
+
+install(TARGETS orvanta RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/assets/orvanta.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+foreach(size 32 48 64 128 256)
+    install(FILES ${PROJECT_SOURCE_DIR}/assets/orvanta-${size}.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+        RENAME orvanta.png)
+endforeach()
+
+set(CPACK_PACKAGE_NAME orvanta)
+set(CPACK_PACKAGE_VERSION 2.0.0)
+set(CPACK_PACKAGE_VENDOR "Orvanta team")
+set(CPACK_PACKAGE_CONTACT "Orvanta team <team@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "the sun's path across the sky for any day of the year")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Orvanta draws the sun's path across the sky dome for any day of the year and any latitude "
+    "between 65 N and 65 S: sunrise, every whole hour of daylight and sunset, a year view of 27 "
+    "weekly paths, the shadow of a vertical stick, and a table of solar hour, azimuth and altitude "
+    "that copies to the clipboard.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.example.org/orvanta")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # orvanta_2.0.0_amd64.deb
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Orvanta team <team@example.org>")
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The shared libraries give most dependencies (dpkg-shlibdeps); the font and Qt's platform plugins
+# are loaded at run time, so they are named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins")
+
+include(CPack)
