@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 
 #include "solar/Angles.h"
@@ -12,32 +13,49 @@ void CoordSol(State& s)
     const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
     const double sinDelta = std::sin(delta), cosDelta = std::cos(delta), tanDelta = std::tan(delta);
 
-    const Integer last = s.lastSampleIndex; // the bound is read once
-    for (s.sampleIndex = 0; s.sampleIndex <= last; ++s.sampleIndex) {
-        // 1-3. The hour angle in degrees, kept in single precision as the sample hours are: each
-        // step rounds to float, and so does the turn by 180 degrees before it becomes radians.
-        s.currentHour = s.sampleHour[s.sampleIndex];
-        const Single hourAngle = (s.currentHour - 12.0f) * 15.0f;
-        const Single turned = hourAngle + 180.0f;
-        const double cosTurned = std::cos(turned * s.degToRad); // cos(H + 180) = -cos(H)
+    // Each step runs over every sample before the next one starts. The samples are independent,
+    // so the processor overlaps their trigonometry instead of waiting on one long chain per
+    // sample; the arithmetic of each sample is the same as one sample at a time.
+    const int last = s.lastSampleIndex; // the bound is read once
+    std::array<Single, 25> hourAngle {}; // degrees
+    std::array<double, 25> cosTurned {}; // cos(H + 180) = -cos(H)
+    std::array<Single, 25> sinAltitude {}, cosAzimuth {};
 
-        // 4-6. Altitude from its sine; ArcSen clamps sinAltitude in place.
-        s.sinAltitude = static_cast<Single>(sinPhi * sinDelta - cosPhi * cosDelta * cosTurned);
-        s.altitude = static_cast<Single>(ArcSen(s, s.sinAltitude) / s.degToRad);
-        s.sampleAltitude[s.sampleIndex] = s.altitude;
-
-        // 7-8. Azimuth from its cosine, taken with the Single altitude just stored; ArcCos clamps
-        // cosAzimuth in place, so a noon cosine a hair below -1 gives exactly 180.
-        s.cosAzimuth = static_cast<Single>(
-            (cosPhi * tanDelta + sinPhi * cosTurned) * cosDelta / std::cos(s.altitude * s.degToRad));
-        s.azimuth = static_cast<Single>(ArcCos(s, s.cosAzimuth) / s.degToRad);
-
-        // 9-10. The arc cosine gives 0..180; afternoon samples lie west of the meridian. Noon
-        // itself (H = 0) keeps the value as computed.
-        if (hourAngle > 0)
-            s.azimuth = 360.0f - s.azimuth;
-        s.sampleAzimuth[s.sampleIndex] = s.azimuth;
+    // 1-3. The hour angle in degrees, kept in single precision as the sample hours are: each step
+    // rounds to float, and so does the turn by 180 degrees before it becomes radians.
+    for (int k = 0; k <= last; ++k) {
+        hourAngle[k] = (s.sampleHour[k] - 12.0f) * 15.0f;
+        const Single turned = hourAngle[k] + 180.0f;
+        cosTurned[k] = std::cos(turned * s.degToRad);
     }
+
+    // 4-6. Altitude from its sine; ArcSen clamps the sine in place.
+    for (int k = 0; k <= last; ++k) {
+        sinAltitude[k] = static_cast<Single>(sinPhi * sinDelta - cosPhi * cosDelta * cosTurned[k]);
+        s.sampleAltitude[k] = static_cast<Single>(ArcSen(s, sinAltitude[k]) / s.degToRad);
+    }
+
+    // 7. The cosine of the azimuth, divided by the cosine of the Single altitude just stored.
+    for (int k = 0; k <= last; ++k)
+        cosAzimuth[k] = static_cast<Single>((cosPhi * tanDelta + sinPhi * cosTurned[k]) * cosDelta
+            / std::cos(s.sampleAltitude[k] * s.degToRad));
+
+    // 8-10. The arc cosine gives 0..180 (clamped, so a noon cosine a hair below -1 gives exactly
+    // 180); afternoon samples lie west of the meridian. Noon itself (H = 0) keeps its value.
+    for (int k = 0; k <= last; ++k) {
+        Single azimuth = static_cast<Single>(ArcCos(s, cosAzimuth[k]) / s.degToRad);
+        if (hourAngle[k] > 0)
+            azimuth = 360.0f - azimuth;
+        s.sampleAzimuth[k] = azimuth;
+    }
+
+    // The working values are left as the last sample, sunset, gives them.
+    s.sampleIndex = static_cast<Integer>(last + 1);
+    s.currentHour = s.sampleHour[last];
+    s.sinAltitude = sinAltitude[last];
+    s.altitude = s.sampleAltitude[last];
+    s.cosAzimuth = cosAzimuth[last];
+    s.azimuth = s.sampleAzimuth[last];
 }
 
 } // namespace orvanta
