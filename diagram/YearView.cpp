@@ -56,6 +56,12 @@ void DrawLabel(Call& k, const Label& label)
 
 } // namespace
 
+void DrawDateLabels(Call& k)
+{
+    for (const Label& label : labels)
+        DrawLabel(k, label);
+}
+
 std::string TimeText(Single hours)
 {
     const Integer h = HourFloor(hours);
@@ -91,8 +97,7 @@ void DrawYearView(Call& k, std::string_view latitudeText)
         c.CurrentX = static_cast<Single>(s.domeCentreX + s.domeRadius - c.TextWidth(latitudeText));
     c.Print(latitudeText);
 
-    for (const Label& label : labels)
-        DrawLabel(k, label);
+    DrawDateLabels(k);
 
     s.month = selectedMonth;
     s.day = selectedDay;
