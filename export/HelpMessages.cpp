@@ -73,7 +73,9 @@ Message About(const State&)
 
 void ShowMessage(QWidget* parent, const Message& m)
 {
-    QDialog box(parent);
+    // A message box has a title and a close button, nothing to minimise or maximise.
+    QDialog box(
+        parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     box.setObjectName("MessageBox");
     box.setWindowTitle(QString::fromStdString(m.title));
 
