@@ -16,11 +16,12 @@ set(CPACK_PACKAGE_VERSION 2.0.0)
 set(CPACK_PACKAGE_VENDOR "Orvanta team")
 set(CPACK_PACKAGE_CONTACT "Orvanta team <team@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "the sun's path across the sky for any day of the year")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Orvanta draws the sun's path across the sky dome for any day of the year and any latitude "
-    "between 65 N and 65 S: sunrise, every whole hour of daylight and sunset, a year view of 27 "
-    "weekly paths, the shadow of a vertical stick, and a table of solar hour, azimuth and altitude "
-    "that copies to the clipboard.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Orvanta draws the sun's path across the sky dome for any day of the year\n"
+    "and any latitude between 65 N and 65 S: sunrise, every whole hour of\n"
+    "daylight and sunset, a year view of 27 weekly paths, the shadow of a\n"
+    "vertical stick, and a table of solar hour, azimuth and altitude. The\n"
+    "picture and the coordinates copy to the clipboard.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.example.org/orvanta")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
