@@ -1,0 +1,84 @@
+// The texts of the labels: latitude, date, shadow hour, table heading, declination and cells.
+#include "window/Texts.h"
+
+#include <gtest/gtest.h>
+
+#include "solar/Solar.h"
+
+namespace orvanta {
+namespace {
+
+    State Started()
+    {
+        State s;
+        SetConstants(s);
+        FillTables(s);
+        return s;
+    }
+
+    TEST(LatitudeText, WritesTheSizeTheDegreeSignAndTheHemisphere)
+    {
+        const State s = Started();
+        const struct {
+            Single latitude;
+            const char* expected;
+        } cases[] = { { -23.45f, "Lat: 23.45\u00B0 S" }, { 23.45f, "Lat: 23.45\u00B0 N" },
+            { 0.0f, "Lat: 0.00\u00B0" }, { -0.0f, "Lat: 0.00\u00B0" }, { 65.0f, "Lat: 65.00\u00B0 N" },
+            { -65.0f, "Lat: 65.00\u00B0 S" }, { 0.05f, "Lat: 0.05\u00B0 N" } };
+        for (const auto& c : cases)
+            EXPECT_EQ(LatitudeText(s, c.latitude), c.expected) << c.latitude;
+    }
+
+    TEST(DateText, HasOneBlankAndNoLeadingZero)
+    {
+        State s = Started();
+        s.month = 6;
+        s.day = 5;
+        EXPECT_EQ(DateText(s), "Jun 5");
+        s.day = 22;
+        EXPECT_EQ(DateText(s), "Jun 22");
+        s.month = 2;
+        s.day = 28;
+        EXPECT_EQ(DateText(s), "Feb 28");
+    }
+
+    TEST(ShadowHourText, IsTheHourABlankAndH)
+    {
+        EXPECT_EQ(ShadowHourText(11), "11 h");
+        EXPECT_EQ(ShadowHourText(7), "7 h");
+    }
+
+    TEST(HeadingText, JoinsTheCaptionsWithFiveBlanks)
+    {
+        EXPECT_EQ(HeadingText("Lat: 23.45\u00B0 S", "Jun 22"), "Lat: 23.45\u00B0 S     Jun 22");
+    }
+
+    TEST(DeclinationText, KeepsTheMinusSignAndEndsWithTheDegreeSign)
+    {
+        State s = Started();
+        s.declination = -23.45f;
+        EXPECT_EQ(DeclinationText(s), "Solar declination = -23.45\u00B0");
+        s.declination = 23.45f;
+        EXPECT_EQ(DeclinationText(s), "Solar declination = 23.45\u00B0");
+        s.declination = 0.0f;
+        EXPECT_EQ(DeclinationText(s), "Solar declination = 0.00\u00B0");
+    }
+
+    TEST(Cells, RoundTheSamplesAndKeepTwoTrailingBlanks)
+    {
+        State s = Started();
+        s.latitude = -23.45f;
+        s.month = 6;
+        s.day = 22;
+        DayHours(s);
+        EXPECT_EQ(HourCell(s, 0), "6.72  ");
+        EXPECT_EQ(HourCell(s, 1), "7.00  ");
+        EXPECT_EQ(AzimuthCell(s, 0), "64.3  ");
+        EXPECT_EQ(AltitudeCell(s, 0), "-0.0  "); // sunrise lies a little below the horizon
+        EXPECT_EQ(HourCell(s, s.lastSampleIndex), "17.28  ");
+        EXPECT_EQ(HourCell(s, 25), "");
+        EXPECT_EQ(AzimuthCell(s, -1), "");
+    }
+
+} // namespace
+} // namespace orvanta
