@@ -32,8 +32,9 @@ void OneDay(benchmark::State& bench)
         benchmark::DoNotOptimize(s.sampleAzimuth.data());
         benchmark::ClobberMemory();
     }
-    bench.counters["ns/sample"] = benchmark::Counter(
-        static_cast<double>(samples) * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // Time per computed sample, printed with an SI prefix ("150ns").
+    bench.counters["per_sample"] = benchmark::Counter(
+        static_cast<double>(samples), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // The year view: 27 paths, then the selected date once more, as the drawing does it.
@@ -51,8 +52,9 @@ void YearView(benchmark::State& bench)
             benchmark::ClobberMemory();
         }
     }
-    bench.counters["ns/sample"] = benchmark::Counter(
-        static_cast<double>(samples) * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // Time per computed sample, printed with an SI prefix ("150ns").
+    bench.counters["per_sample"] = benchmark::Counter(
+        static_cast<double>(samples), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // Only the hours, as the day bar asks for them.
