@@ -50,16 +50,18 @@ QtCanvas::QtCanvas(Double backColor, Integer twipsPerPixelX, Integer twipsPerPix
 {
 }
 
-QtCanvas::~QtCanvas()
+QtCanvas::~QtCanvas() { ClosePainter(); }
+
+void QtCanvas::ClosePainter()
 {
-    if (painter)
+    if (painter && painter->isActive())
         painter->end();
+    painter.reset();
 }
 
 void QtCanvas::SetSize(Single width, Single height, int borderPixels, qreal devicePixelRatio)
 {
-    if (painter) // a Session is open: finish it first, the image is replaced below
-        painter->end(), painter.reset(), sessionDepth = 0;
+    ClosePainter(); // an open Session reopens it on the new image at its next operation
     outerWidth = width;
     outerHeight = height;
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
@@ -95,8 +97,7 @@ void QtCanvas::End()
 {
     if (sessionDepth == 0 || --sessionDepth > 0)
         return;
-    if (painter)
-        painter->end(), painter.reset();
+    ClosePainter();
     if (changed)
         changed();
 }
@@ -118,8 +119,7 @@ void QtCanvas::Touched()
 {
     if (sessionDepth > 0)
         return;
-    if (painter)
-        painter->end(), painter.reset();
+    ClosePainter();
     if (changed)
         changed();
 }

@@ -47,7 +47,7 @@ public:
 
     // Outer size of the box in twips, its border width in pixels on each side, and the screen's
     // device pixel ratio. The image becomes the inner area (outer pixels - 2 x border) x ratio,
-    // filled with the background colour; the drawing state is kept. Not allowed inside a Session.
+    // filled with the background colour; the drawing state is kept. Allowed inside a Session.
     void SetSize(Single outerWidth, Single outerHeight, int borderPixels, qreal devicePixelRatio = 1.0);
 
     // Runs after the image has changed: when a Session ends, after an operation drawn outside a
@@ -98,6 +98,7 @@ public:
 private:
     void Begin();
     void End();
+    void ClosePainter();
     QPainter& Painter(); // the open painter, set up for the current state
     void Touched(); // ends an operation: runs the changed handler outside a Session
     const QFont& Font(); // programFontFamily at the current FontSize
