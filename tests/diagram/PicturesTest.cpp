@@ -67,16 +67,17 @@ TEST(Pictures, WritesRepresentativeStates)
         DrawDiagram(s, canvas, p.latitudeText, p.dateText);
         const QString file = folder.filePath(QString::fromLatin1(p.name) + ".png");
         EXPECT_TRUE(canvas.Image().save(file)) << file.toStdString();
-        // The picture holds the marks, and the grey disc unless it is seen edge-on.
-        bool marks = false, disc = false;
+        // The picture holds the marks, and the grey disc unless it is seen edge-on (the rims
+        // of the grey marks are of the disc's colour too, but far fewer).
+        int marks = 0, grey = 0;
         const QImage& image = canvas.Image();
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
-                marks = marks || image.pixel(x, y) == qRgb(255, 255, 0);
-                disc = disc || image.pixel(x, y) == qRgb(128, 128, 128);
+                marks += image.pixel(x, y) == qRgb(255, 255, 0);
+                grey += image.pixel(x, y) == qRgb(128, 128, 128);
             }
-        EXPECT_TRUE(marks) << p.name;
-        EXPECT_EQ(disc, s.viewTilt != 0) << p.name;
+        EXPECT_GT(marks, 0) << p.name;
+        EXPECT_EQ(grey > 10000 * p.ratio * p.ratio, s.viewTilt != 0) << p.name << ": " << grey;
     }
 }
 
