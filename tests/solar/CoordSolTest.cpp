@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SolarFixture.h"
+#include "state/Format.h"
 
 namespace orvanta::test {
 namespace {
@@ -44,6 +45,26 @@ TEST(CoordSol, AltitudeAndAzimuthOfKnownSamples)
         const auto k = found - s.sampleHour.begin();
         EXPECT_NEAR(s.sampleAltitude[k], c.altitude, c.altitudeTolerance);
         EXPECT_NEAR(s.sampleAzimuth[k], c.azimuth, c.azimuthTolerance);
+    }
+}
+
+// Sunrise and sunset altitudes whose printed digits depend on the hour angle being kept in
+// single precision, with H + 180 rounded to a Single before it becomes radians; evaluated in
+// double, each would print differently.
+TEST(CoordSol, AltitudeDigitsFollowTheSinglePrecisionHourAngle)
+{
+    struct {
+        int latitude, month, day; // hundredths of a degree
+        bool sunset;
+        const char* altitude;
+    } const cases[]
+        = { { -6497, 7, 15, false, "0.00" }, { -6494, 2, 22, true, "-0.00" }, { -6482, 3, 3, true, "0.03" } };
+    State s = ReadyState();
+    for (const auto& c : cases) {
+        ComputeDay(s, LatitudeOf(c.latitude), c.month, c.day);
+        const int k = c.sunset ? s.lastSampleIndex : 0;
+        EXPECT_EQ(FormatPattern(s.sampleAltitude[k], "0.00"), c.altitude)
+            << c.latitude << " on " << c.month << "/" << c.day << " at " << s.sampleHour[k];
     }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "SolarFixture.h"
+#include "state/Format.h"
 
 namespace orvanta::test {
 namespace {
@@ -100,6 +101,22 @@ TEST(DayHours, DayOfYearAndDeclinationComeFromTheTables)
         ComputeDay(s, 40.0f, c.month, c.day);
         EXPECT_EQ(s.dayOfYear, c.dayOfYear) << c.month << "/" << c.day;
         EXPECT_EQ(s.declination, c.declination) << c.month << "/" << c.day;
+    }
+}
+
+// Days whose printed sunrise depends on the cosine c of the sunset hour angle being rounded to a
+// Single before its arc cosine; kept in double, each would print one hundredth off.
+TEST(DayHours, SunriseDigitsFollowTheSinglePrecisionCosine)
+{
+    struct {
+        int latitude, month, day; // hundredths of a degree
+        const char* sunrise;
+    } const cases[] = { { -6013, 12, 11, "2.84" }, { -5936, 5, 3, "7.85" }, { -4842, 5, 2, "7.18" } };
+    State s = ReadyState();
+    for (const auto& c : cases) {
+        ComputeDay(s, LatitudeOf(c.latitude), c.month, c.day);
+        EXPECT_EQ(FormatPattern(s.sunriseHour, "0.00"), c.sunrise)
+            << c.latitude << " on " << c.month << "/" << c.day;
     }
 }
 
