@@ -46,6 +46,13 @@ const Picture pictures[] = {
         test::startLatitudeText, test::startDateText },
     { "zoom-5-year", [](State& s) { test::SetZoom(s, 5); }, test::startLatitudeText, test::startDateText },
     { "start-up-year-ratio-2", [](State&) {}, test::startLatitudeText, test::startDateText, 2 },
+    { "shadow-15h-ratio-1.5",
+        [](State& s) {
+            s.diagramMode = 1;
+            s.shadowOn = 1;
+            s.shadowHour = 15;
+        },
+        test::startLatitudeText, test::startDateText, 1.5 },
     { "north-40-year",
         [](State& s) {
             s.latitude = 40;

@@ -1,0 +1,99 @@
+// DrawDiagram into the Qt canvas: the year view at zoom 1 and 5 and a one-day shadow view, at
+// device pixel ratio 1 (and the zoom-5 year view at 2 for comparison).
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include "diagram/DrawDiagram.h"
+#include "diagram/QtCanvas.h"
+#include "diagram/RecordingCanvas.h"
+#include "solar/Solar.h"
+#include "state/Numeric.h"
+
+namespace orvanta {
+namespace {
+
+// The geometry of a zoom level at 15 twips per pixel: width, height, radius, centre x and y.
+struct Zoom {
+    Integer zoom, width, height, radius, centreX, centreY;
+    Single fontSize;
+};
+constexpr Zoom zoom1 { 1, 7500, 5625, 3150, 3750, 3465, 8 };
+constexpr Zoom zoom5 { 5, 15900, 11085, 6675, 7950, 7350, 12 };
+
+State StartUp(const Zoom& z)
+{
+    State s;
+    SetConstants(s);
+    FillTables(s);
+    s.twipsPerPixelX = s.twipsPerPixelY = 15;
+    s.zoom = z.zoom;
+    s.diagramWidth = z.width;
+    s.diagramHeight = z.height;
+    s.domeRadius = z.radius;
+    s.domeCentreX = z.centreX;
+    s.domeCentreY = z.centreY;
+    s.latitude = -23.45f;
+    s.month = 6;
+    s.day = 22;
+    s.viewAzimuth = static_cast<Single>(55 * s.degToRad);
+    s.viewTilt = static_cast<Single>(10 * s.degToRad);
+    s.diagramMode = 12;
+    s.shadowHour = 15;
+    DayHours(s);
+    return s;
+}
+
+void Draw(benchmark::State& bench, const Zoom& z, Integer mode, Integer shadowOn, qreal ratio)
+{
+    State s = StartUp(z);
+    s.diagramMode = mode;
+    s.shadowOn = shadowOn;
+    QtCanvas canvas(Rgb(255, 255, 255), 15, 15);
+    canvas.FontSize = z.fontSize;
+    canvas.SetSize(z.width, z.height, 2, ratio);
+    DrawDiagram(s, canvas, "Lat: 23.45\u00b0 S", "Jun 22"); // the first text of a process is slow
+    for (auto _ : bench) {
+        DrawDiagram(s, canvas, "Lat: 23.45\u00b0 S", "Jun 22");
+        benchmark::DoNotOptimize(canvas.Image().constBits());
+    }
+}
+
+// The same year view with nothing painted: the solar model and the geometry alone.
+void YearViewRecordingOnly(benchmark::State& bench)
+{
+    State s = StartUp(zoom1);
+    for (auto _ : bench) {
+        RecordingCanvas canvas(zoom1.height);
+        DrawDiagram(s, canvas, "Lat: 23.45\u00b0 S", "Jun 22");
+        benchmark::DoNotOptimize(canvas.ops.data());
+    }
+}
+
+void YearViewZoom1(benchmark::State& b) { Draw(b, zoom1, 12, 0, 1); }
+void YearViewZoom5(benchmark::State& b) { Draw(b, zoom5, 12, 0, 1); }
+void YearViewZoom5Ratio2(benchmark::State& b) { Draw(b, zoom5, 12, 0, 2); }
+void ShadowDayZoom1(benchmark::State& b) { Draw(b, zoom1, 1, 1, 1); }
+void ShadowDayZoom5(benchmark::State& b) { Draw(b, zoom5, 1, 1, 1); }
+
+BENCHMARK(YearViewRecordingOnly)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(YearViewZoom1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(YearViewZoom5)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(YearViewZoom5Ratio2)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(ShadowDayZoom1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(ShadowDayZoom5)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+
+} // namespace
+} // namespace orvanta
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen"); // no display needed
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
