@@ -4,11 +4,14 @@
 //   QtCanvas picture(Rgb(255, 255, 255), s.twipsPerPixelX, s.twipsPerPixelY);
 //   picture.SetSize(s.diagramWidth, s.diagramHeight, 2, widget->devicePixelRatioF());
 //   picture.SetChangedHandler([widget] { widget->update(); });
+//   DrawDiagram(s, picture, label1, label4);    // one QPainter for the whole drawing, then the
+//                                                // changed handler runs once
 //   {
-//       QtCanvas::Session session(picture);      // one QPainter for the whole drawing
-//       DrawDiagram(s, picture, label1, label4);
-//   }                                            // painter closed, changed handler runs
-//   painter.drawImage(innerTopLeft, picture.Image());
+//       QtCanvas::Session session(picture);      // the same for any other sequence of operations
+//       picture.Cls();
+//       picture.Circle(...);
+//   }
+//   painter.drawImage(innerTopLeft, picture.Image());   // in the widget's paintEvent
 //
 // Pixel model. A position in twips lies in the model pixel (floor(x / twipsPerPixelX),
 // floor(y / twipsPerPixelY)). Lines, boxes, circles and fills are aliased, so every colour comes out
@@ -64,9 +67,9 @@ public:
     Integer TwipsPerPixelY() const { return twipsY; }
 
     // Keeps one QPainter open on the image for its lifetime, so that a whole drawing costs one
-    // painter (DrawDiagram opens one itself through BeginDrawing). Sessions nest; the painter closes (and the
-    // changed handler runs) when the outermost one ends. Operations called outside any Session open a painter
-    // for that call alone.
+    // painter (DrawDiagram opens one itself through BeginDrawing). Sessions nest; the painter
+    // closes, and the changed handler runs, when the outermost one ends. An operation called
+    // outside any Session opens a painter for that call alone.
     class Session {
     public:
         explicit Session(QtCanvas& canvas);

@@ -106,6 +106,17 @@ TEST_P(DiagramPixels, UnchangedRedrawGivesTheIdenticalImage)
     EXPECT_TRUE(first == c.Image());
 }
 
+TEST(DiagramPainting, OnePaintingSessionPerDrawing)
+{
+    State s = test::StartUpState();
+    QtCanvas c(Rgb(255, 255, 255), 15, 15);
+    c.SetSize(s.diagramWidth, s.diagramHeight, 2);
+    int changes = 0;
+    c.SetChangedHandler([&] { ++changes; });
+    DrawDiagram(s, c, test::startLatitudeText, test::startDateText);
+    EXPECT_EQ(changes, 1); // not once for each of its thousand operations
+}
+
 TEST(DiagramPixelsAtRatioTwo, SameGeometryAtTwiceThePixels)
 {
     State s = test::StartUpState();
