@@ -37,7 +37,7 @@ void OneDay(benchmark::State& bench)
         static_cast<double>(samples), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// The year view: 27 paths, then the selected date once more, as the drawing does it.
+// The year view: the paths of its 27 dates, one after the other.
 void YearView(benchmark::State& bench)
 {
     State s = ReadyState(kStartLatitude);
