@@ -1,11 +1,52 @@
+// The program: one window, shown maximised.
 #include <QApplication>
-#include <QMainWindow>
+#include <QLocale>
+#include <QLoggingCategory>
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+
+#include "window/Form1.h"
+
+namespace {
+
+constexpr const char* noDisplay = "orvanta: cannot open a display (no X11 or Wayland session is running)\n";
+
+// True when the user chose a platform for Qt, on the command line or in the environment.
+bool PlatformChosen(int argc, char* argv[])
+{
+    bool chosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    for (int i = 1; i < argc; ++i)
+        chosen = chosen || std::strcmp(argv[i], "-platform") == 0;
+    return chosen;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    // Without a display Qt would abort with a page of plugin advice; say it in one line instead.
+    const bool chosen = PlatformChosen(argc, argv);
+    if (!chosen && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+            std::fputs(noDisplay, stderr);
+            return 1;
+        }
+        qputenv("QT_QPA_PLATFORM", "xcb;minimal"); // a display that cannot be reached falls back quietly
+        QLoggingCategory::setFilterRules("qt.qpa.*=false");
+    }
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Orvanta 2.0");
-    window.showMaximized();
+    QLoggingCategory::setFilterRules(QString());
+    if (!chosen && QApplication::platformName() == "minimal") {
+        std::fputs(noDisplay, stderr);
+        return 1;
+    }
+    // Numbers are written with a point in every language.
+    std::setlocale(LC_NUMERIC, "C");
+    QLocale::setDefault(QLocale::c());
+
+    orvanta::Form1 form;
+    QApplication::setFont(form.font()); // the message boxes speak in the window's font
+    form.showMaximized();
     return app.exec();
 }

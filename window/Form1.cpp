@@ -1,0 +1,92 @@
+#include "window/Form1.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QIcon>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "state/Numeric.h"
+#include "window/PictureBox.h"
+#include "window/Placement.h"
+#include "window/ScrollBar.h"
+#include "window/WindowFont.h"
+
+namespace orvanta {
+
+namespace {
+
+// The sun icon, at every size the desktop may ask for.
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (const char* file : { ":/assets/orvanta-32.png", ":/assets/orvanta-48.png", ":/assets/orvanta-64.png",
+             ":/assets/orvanta-128.png", ":/assets/orvanta-256.png" })
+        icon.addFile(QString::fromLatin1(file));
+    return icon;
+}
+
+} // namespace
+
+Form1::Form1(std::optional<Screen> givenScreen)
+    : screen(Measure(givenScreen ? *givenScreen : PrimaryScreen()))
+    , twipsX(TwipsPerPixel(screen.widthTwips, screen.horizontalResolution))
+    , twipsY(TwipsPerPixel(screen.heightTwips, screen.verticalResolution))
+{
+    setObjectName("Form1");
+    setWindowTitle("Orvanta 2.0");
+    setWindowIcon(ProgramIcon());
+    setFont(WindowFont(twipsY));
+    CreateControls();
+    CreateMenus();
+    // Restored, the inner area is 15600 x 9270 twips; the menu bar comes on top of it.
+    resize(RoundToEven<int>(15600.0 / twipsX),
+        RoundToEven<int>(9270.0 / twipsY) + menuBar()->sizeHint().height());
+    SetTabOrder();
+    ConnectEvents();
+    Form_Load();
+    Picture1->setFocus();
+}
+
+Form1::~Form1() = default;
+
+void Form1::ConnectEvents()
+{
+    connect(HScroll1, &ScrollBar::Change, this, &Form1::HScroll1_Change);
+    connect(HScroll2, &ScrollBar::Change, this, &Form1::HScroll2_Change);
+    connect(HScroll3, &ScrollBar::Change, this, &Form1::HScroll3_Change);
+    connect(HScroll4, &ScrollBar::Change, this, &Form1::HScroll4_Change);
+    connect(HScroll5, &ScrollBar::Change, this, &Form1::HScroll5_Change);
+    connect(HScroll6, &ScrollBar::Change, this, &Form1::HScroll6_Change);
+    connect(HScroll7, &ScrollBar::Change, this, &Form1::HScroll7_Change);
+    connect(VScroll1, &ScrollBar::Change, this, &Form1::VScroll1_Change);
+    connect(Check3, &QCheckBox::toggled, this, &Form1::Check3_Click); // any change, also from code
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(CopPic, &QAction::triggered, this, &Form1::CopPic_Click);
+    connect(CopTab, &QAction::triggered, this, &Form1::CopTab_Click);
+    connect(MGlossary, &QAction::triggered, this, &Form1::MGlossary_Click);
+    connect(MRefer, &QAction::triggered, this, &Form1::MRefer_Click);
+    connect(Sobre, &QAction::triggered, this, &Form1::Sobre_Click);
+    connect(Sair, &QAction::triggered, this, &Form1::Sair_Click);
+}
+
+void Form1::SetTabOrder()
+{
+    const std::array<QWidget*, 24> order { Picture1, Picture3, HScroll3, HScroll2, Command2, Check3, HScroll6,
+        HScroll5, HScroll4, HScroll1, Picture5, VScroll1, Picture6[8], Picture6[0], Picture6[13], Picture6[1],
+        Picture6[2], Picture6[3], Picture6[4], Picture6[5], Picture6[6], Picture6[7], Picture6[9], HScroll7 };
+    for (size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void Form1::Move(QWidget& control, Single left, Single top, Single width, Single height)
+{
+    Place(control, { left, top, width, height }, twipsX, twipsY);
+}
+
+std::string Caption(const QLabel& label) { return label.text().toStdString(); }
+
+void SetCaption(QLabel& label, const std::string& caption) { label.setText(QString::fromStdString(caption)); }
+
+} // namespace orvanta

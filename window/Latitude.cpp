@@ -1,0 +1,32 @@
+// The latitude bar and the globe beside it.
+#include <QGroupBox>
+#include <QLabel>
+
+#include "window/Form1.h"
+#include "window/Globe.h"
+#include "window/ImageBox.h"
+#include "window/PictureBox.h"
+#include "window/Placement.h"
+#include "window/ScrollBar.h"
+#include "window/Texts.h"
+
+namespace orvanta {
+
+void Form1::DrawGlobe()
+{
+    // The globe stands above the view-tilt glyph, its centre level with the top of the latitude bar.
+    const TwipsRect image3 = Placement(*Image3);
+    const GlobePlace place { image3.Left, image3.Width, Placement(*Frame2).Left, Placement(*HScroll1).Top };
+    QtCanvas::Session session(Picture3->Canvas());
+    orvanta::DrawGlobe(state, Picture3->Canvas(), place);
+}
+
+void Form1::ShowLatitude(Single latitude)
+{
+    SetCaption(*Label1, LatitudeText(state, latitude));
+    Line1->Move(LatitudeLine(state, latitude));
+}
+
+void Form1::HScroll1_Change() { }
+
+} // namespace orvanta

@@ -1,0 +1,94 @@
+#include "window/PictureBox.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "window/SystemColours.h"
+
+namespace orvanta {
+
+LineControl::LineControl(PictureBox& box, const QColor& lineColour, const LineShape& lineEnds)
+    : container(box)
+    , colour(lineColour)
+    , ends(lineEnds)
+{
+}
+
+void LineControl::Move(const LineShape& newEnds)
+{
+    ends = newEnds;
+    container.update();
+}
+
+PictureBox::PictureBox(Border border, const QColor& background, QWidget* parent)
+    : QFrame(parent)
+{
+    // The classic two-pixel sunken edge: dark and light outside, shadow and midlight inside.
+    if (border == Border::Sunken)
+        setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    else
+        setFrameStyle(QFrame::NoFrame);
+    SetColours(*this, background, ColourOf(SystemColour::ButtonText));
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+PictureBox::~PictureBox() = default;
+
+void PictureBox::KeepDrawings(Double backColour, Integer twipsPerPixelX, Integer twipsPerPixelY)
+{
+    canvas = std::make_unique<QtCanvas>(backColour, twipsPerPixelX, twipsPerPixelY);
+    canvas->SetChangedHandler([this] { update(); });
+}
+
+void PictureBox::SizeImage(Single outerWidth, Single outerHeight)
+{
+    if (canvas)
+        canvas->SetSize(outerWidth, outerHeight, BorderWidth(), devicePixelRatioF());
+}
+
+LineControl& PictureBox::AddLine(const QColor& colour, const LineShape& ends)
+{
+    lines.push_back(std::make_unique<LineControl>(*this, colour, ends));
+    update();
+    return *lines.back();
+}
+
+void PictureBox::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.setClipRect(contentsRect());
+    if (canvas) {
+        const QPoint inner = contentsRect().topLeft();
+        painter.drawImage(inner, canvas->Image());
+        for (const auto& line : lines)
+            PaintLine(painter, *line, inner);
+    }
+    painter.setClipping(false);
+    drawFrame(&painter);
+    event->accept();
+}
+
+void PictureBox::PaintLine(QPainter& painter, const LineControl& line, QPoint inner) const
+{
+    // A line covers the pixels of the image's own model that hold its two end points, and those
+    // between, as the drawings beneath it do.
+    const auto px
+        = [&](Single x) { return inner.x() + static_cast<int>(std::floor(x / canvas->TwipsPerPixelX())); };
+    const auto py
+        = [&](Single y) { return inner.y() + static_cast<int>(std::floor(y / canvas->TwipsPerPixelY())); };
+    const QPoint a(px(line.X1()), py(line.Y1())), b(px(line.X2()), py(line.Y2()));
+    if (a.y() == b.y()) {
+        painter.fillRect(
+            QRect(std::min(a.x(), b.x()), a.y(), std::abs(b.x() - a.x()) + 1, 1), line.BorderColor());
+        return;
+    }
+    painter.setPen(QPen(line.BorderColor(), 1));
+    painter.drawLine(a, b);
+    painter.drawPoint(a);
+    painter.drawPoint(b);
+}
+
+} // namespace orvanta

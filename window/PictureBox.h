@@ -1,0 +1,70 @@
+#pragma once
+// A picture box: a panel with an optional sunken border and a background colour. It may keep its
+// drawings in a persistent image (a canvas of its inner area, in twips) from which it repaints, and
+// it paints its line shapes above that image. It takes the keyboard focus but draws no focus frame,
+// so nothing ever marks the image.
+
+#include <QColor>
+#include <QFrame>
+#include <memory>
+#include <vector>
+
+#include "diagram/QtCanvas.h"
+#include "window/Globe.h"
+
+namespace orvanta {
+
+class PictureBox;
+
+// A straight line shape: two end points in twips of its picture box's inner area. It is no widget:
+// the box paints it above its image, so moving it never touches the drawing and never takes a click.
+class LineControl {
+public:
+    LineControl(PictureBox& container, const QColor& colour, const LineShape& ends);
+    const LineShape& Ends() const { return ends; }
+    Single X1() const { return ends.X1; }
+    Single Y1() const { return ends.Y1; }
+    Single X2() const { return ends.X2; }
+    Single Y2() const { return ends.Y2; }
+    QColor BorderColor() const { return colour; }
+    void Move(const LineShape& newEnds); // repaints the box
+
+private:
+    PictureBox& container;
+    QColor colour;
+    LineShape ends;
+};
+
+class PictureBox final : public QFrame {
+    Q_OBJECT
+
+public:
+    enum class Border { None, Sunken };
+
+    PictureBox(Border border, const QColor& background, QWidget* parent);
+    ~PictureBox() override;
+
+    int BorderWidth() const { return frameWidth(); } // pixels on each side
+
+    // Gives the box a persistent image (AutoRedraw) that Cls fills with backColour (packed RGB).
+    void KeepDrawings(Double backColour, Integer twipsPerPixelX, Integer twipsPerPixelY);
+    bool KeepsDrawings() const { return canvas != nullptr; }
+    QtCanvas& Canvas() { return *canvas; } // only for a box that keeps its drawings
+
+    // The box's outer size in twips changed (Place calls it): the image becomes the new inner area.
+    void SizeImage(Single outerWidth, Single outerHeight);
+
+    // A line shape on a box that keeps its drawings, in the twips of its image.
+    LineControl& AddLine(const QColor& colour, const LineShape& ends);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void PaintLine(QPainter& painter, const LineControl& line, QPoint inner) const;
+
+    std::unique_ptr<QtCanvas> canvas;
+    std::vector<std::unique_ptr<LineControl>> lines;
+};
+
+} // namespace orvanta

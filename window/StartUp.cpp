@@ -1,0 +1,95 @@
+// Start-up and the diagram's size: the layout follows the screen, never the window, and only the
+// zoom bar changes it afterwards.
+#include <QLabel>
+
+#include "solar/Solar.h"
+#include "state/Numeric.h"
+#include "window/Form1.h"
+#include "window/ImageBox.h"
+#include "window/PictureBox.h"
+#include "window/Placement.h"
+#include "window/ScrollBar.h"
+
+namespace orvanta {
+
+void Form1::Form_Load()
+{
+    // The screen, in twips and in pixels.
+    state.screenWidth = screen.widthTwips;
+    state.screenHeight = screen.heightTwips;
+    state.twipsPerPixelX = TwipsPerPixel(state.screenWidth, screen.horizontalResolution);
+    state.twipsPerPixelY = TwipsPerPixel(state.screenHeight, screen.verticalResolution);
+
+    SetConstants(state);
+
+    // The side panels against the right edge of the screen, the photograph beneath them at its own
+    // aspect over the full height. The margin is 8 pixels, measured vertically in both directions.
+    const Single margin = static_cast<Integer>(8 * state.twipsPerPixelY);
+    const TwipsRect panel = Placement(*Picture3);
+    Move(*Picture3, state.screenWidth - margin - panel.Width, margin, panel.Width, panel.Height);
+    const TwipsRect table = Placement(*Picture5);
+    Move(*Picture5, Placement(*Picture3).Left, margin + panel.Height + margin, table.Width, table.Height);
+    const double photoHeight = state.screenHeight;
+    const double photoWidth = (500.0 / 750.0) * photoHeight;
+    Move(*Image1, static_cast<Single>(state.screenWidth - photoWidth), 0, static_cast<Single>(photoWidth),
+        static_cast<Single>(photoHeight));
+
+    state.zoom = HScroll7->Value();
+    Label2->setText(QString::number(state.zoom));
+    SizeDiagram();
+
+    FillTables(state);
+
+    DrawGlobe();
+    ShowLatitude(-23.45f);
+
+    state.shadowOn = 0;
+    HScroll6->SetEnabled(false);
+    SetCaption(*Label6, "");
+    state.diagramMode = 12;
+
+    UpdateDiagram();
+    UpdateTable();
+}
+
+void Form1::SizeDiagram()
+{
+    const Integer zoom = state.zoom;
+    const Integer tx = state.twipsPerPixelX;
+    const Integer ty = state.twipsPerPixelY;
+    // 360 pixels plus 140 a zoom step; three quarters as high, less 14 pixels a step above 1.
+    // The products of Integer fields are 16-bit.
+    state.diagramWidth = static_cast<Integer>(static_cast<Integer>(140 * zoom + 360) * tx);
+    state.diagramHeight = ToInteger(0.75 * state.diagramWidth - static_cast<Integer>((zoom - 1) * 14 * ty));
+
+    QtCanvas& canvas = Picture1->Canvas();
+    canvas.FontSize = 8;
+    if (zoom == 2 || zoom == 3)
+        canvas.FontSize = 10;
+    if (zoom > 3)
+        canvas.FontSize = 12;
+
+    // A quarter of the free height above the diagram, lifted 120 twips a zoom step, never closer
+    // than the margin to the top.
+    const Single margin = static_cast<Integer>(8 * ty);
+    const double imageHeight = Placement(*Image1).Height;
+    double top = (imageHeight - state.diagramHeight) / 4 - 120 * zoom;
+    if (top < margin)
+        top = margin;
+    Move(*Picture1, margin, static_cast<Single>(top), state.diagramWidth, state.diagramHeight);
+
+    // The dome on whole pixels: its zenith lies a tenth of the radius below the top edge.
+    state.domeRadius = SnapToPixels(ToInteger(0.42 * state.diagramWidth), tx);
+    state.domeCentreX = SnapToPixels(ToInteger(state.diagramWidth / 2.0), tx);
+    state.domeCentreY = SnapToPixels(ToInteger(1.1 * state.domeRadius), ty);
+}
+
+void Form1::HScroll7_Change()
+{
+    state.zoom = HScroll7->Value();
+    Label2->setText(QString::number(state.zoom));
+    SizeDiagram();
+    UpdateDiagram();
+}
+
+} // namespace orvanta

@@ -1,0 +1,55 @@
+// The hourly coordinates table: ten rows of the day's samples, paged by VScroll1.
+#include <QLabel>
+#include <algorithm>
+
+#include "solar/Solar.h"
+#include "window/Form1.h"
+#include "window/ScrollBar.h"
+#include "window/Texts.h"
+
+namespace orvanta {
+
+void Form1::UpdateTable()
+{
+    ++refreshes.table;
+    state.latitude = static_cast<Single>(HScroll1->Value() / 100.0);
+    state.month = HScroll4->Value();
+    state.day = HScroll5->Value();
+    DayHours(state);
+    SetCaption(*Label8, HeadingText(Caption(*Label1), Caption(*Label4)));
+    SetCaption(*Label10, DeclinationText(state));
+
+    const int lastRow = std::min<int>(state.lastSampleIndex, 9);
+    for (int i = 0; i <= lastRow; ++i) {
+        SetCaption(*Label11[i], HourCell(state, i));
+        SetCaption(*Label12[i], AzimuthCell(state, i));
+        SetCaption(*Label13[i], AltitudeCell(state, i));
+    }
+    for (int i = lastRow + 1; i <= 9; ++i) {
+        SetCaption(*Label11[i], "");
+        SetCaption(*Label12[i], "");
+        SetCaption(*Label13[i], "");
+    }
+
+    VScroll1->SetEnabled(false);
+    if (state.lastSampleIndex <= 9)
+        return; // every sample is visible; the bar keeps its range and value
+    // Each setting takes effect at once: a lower Max may move the value and show the last rows
+    // for a moment, and the value 0 then shows the first ten.
+    VScroll1->SetMin(0);
+    VScroll1->SetMax(static_cast<Integer>(state.lastSampleIndex - 9));
+    VScroll1->SetValue(0);
+    VScroll1->SetEnabled(true);
+}
+
+void Form1::VScroll1_Change()
+{
+    const int first = VScroll1->Value();
+    for (int i = 0; i <= 9; ++i) {
+        SetCaption(*Label11[i], HourCell(state, first + i));
+        SetCaption(*Label12[i], AzimuthCell(state, first + i));
+        SetCaption(*Label13[i], AltitudeCell(state, first + i));
+    }
+}
+
+} // namespace orvanta
