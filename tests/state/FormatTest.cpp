@@ -1,6 +1,10 @@
 #include "state/Format.h"
 
+#include <charconv>
 #include <clocale>
+#include <random>
+#include <utility>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace orvanta {
@@ -39,7 +43,52 @@ namespace {
             // signs
             FormatCase { -0.04, "0.0", "-0.0" }, FormatCase { -0.0, "0.0", "0.0" },
             FormatCase { -23.45, "0.00", "-23.45" }, FormatCase { -0.2, "0", "-0" },
-            FormatCase { 0.0, "0.00", "0.00" }));
+            FormatCase { 0.0, "0.00", "0.00" },
+            // past the fast integer path: many decimals, huge values, subnormals
+            FormatCase { 0.0005, "0.000", "0.001" }, FormatCase { 0.00005, "0.0000", "0.0001" },
+            FormatCase { 2.675, "0.00", "2.67" }, FormatCase { 1e20, "0.00", "100000000000000000000.00" },
+            FormatCase { 0x1p53 + 2, "0", "9007199254740994" }, FormatCase { 5e-324, "0.00", "0.00" }));
+
+    // Rounds the full decimal expansion (1100 digits always write a double exactly) by hand.
+    std::string ReferenceDigits(double magnitude, int decimals)
+    {
+        std::vector<char> buffer(2000);
+        const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+            std::chars_format::fixed, 1100).ptr;
+        std::string digits(buffer.data(), end);
+        digits.erase(digits.find('.'), 1);
+        const std::size_t keep = digits.size() - 1100 + decimals;
+        const bool up = digits[keep] >= '5';
+        digits.resize(keep);
+        for (std::size_t i = digits.size(); up && i-- > 0;) {
+            if (digits[i] != '9') {
+                ++digits[i];
+                break;
+            }
+            digits[i] = '0';
+            if (i == 0)
+                digits.insert(digits.begin(), '1');
+        }
+        return digits.insert(digits.size() - decimals, ".");
+    }
+
+    TEST(FormatPattern, AgreesWithTheFullDecimalExpansion)
+    {
+        std::mt19937_64 random(2026);
+        std::uniform_real_distribution<double> hours(0.0, 400.0);
+        for (int i = 0; i < 20000; ++i) {
+            // Values as the program has them (Singles, and hundredths) and ties of three decimals.
+            const double values[] = { hours(random), static_cast<float>(hours(random)), (i % 40000) / 100.0,
+                (2 * i + 1) / 8.0 };
+            for (const double v : values)
+                for (const auto& [pattern, decimals] : { std::pair { "0.00", 2 }, std::pair { "0.0", 1 } }) {
+                    std::string expected = ReferenceDigits(v, decimals);
+                    if (expected[0] == '.')
+                        expected.insert(0, "0");
+                    ASSERT_EQ(FormatPattern(v, pattern), expected) << v;
+                }
+        }
+    }
 
     TEST(FormatPattern, FloatValuesPrintTheirShortDecimal)
     {
