@@ -203,7 +203,7 @@ void QtCanvas::Circle(
         const double b = std::abs(static_cast<double>(radius) * aspect.value_or(1.0f)) / twipsY;
         const std::optional<QColor> fill
             = FillStyle == 0 ? std::optional<QColor>(ToQColor(FillColor)) : std::nullopt;
-        raster::Ellipse(p, raster::ToPixel(x, twipsX), raster::ToPixel(y, twipsY), a, b,
+        ellipses.Draw(p, raster::ToPixel(x, twipsX), raster::ToPixel(y, twipsY), a, b,
             std::max<int>(DrawWidth, 1), ToQColor(colour.value_or(ForeColor)), fill);
     }
     CurrentX = x;

@@ -33,6 +33,7 @@
 #include <memory>
 
 #include "diagram/Canvas.h"
+#include "diagram/Raster.h"
 
 namespace orvanta {
 
@@ -118,6 +119,7 @@ private:
     std::unique_ptr<QPainter> painter;
     int sessionDepth = 0;
     std::function<void()> changed;
+    raster::EllipseCache ellipses;
     QFont font;
     Single fontSizeOfFont = -1; // the FontSize that font was made for
 };

@@ -18,6 +18,10 @@ constexpr double radiusLimit = 1 << 16;
 // A tolerance for half-widths that come out a hair below a whole pixel.
 constexpr double slack = 1e-9;
 
+// Ellipses up to this half-axis (pixels) are kept as images; a few kinds are in use at once.
+constexpr double largestCached = 16;
+constexpr std::size_t cacheSize = 16;
+
 } // namespace
 
 int ToPixel(Single twips, Integer twipsPerPixel)
@@ -96,6 +100,38 @@ void Ellipse(QPainter& p, int cx, int cy, double a, double b, int width, const Q
             p.fillRect(QRect(cx + inner + 1, y, h - inner, 1), outline);
         }
     }
+}
+
+void EllipseCache::Draw(QPainter& p, int cx, int cy, double a, double b, int width, const QColor& outline,
+    const std::optional<QColor>& fill)
+{
+    if (a > largestCached || b > largestCached) {
+        Ellipse(p, cx, cy, a, b, width, outline, fill);
+        return;
+    }
+    const qreal ratio = p.device()->devicePixelRatio();
+    const std::optional<QRgb> fillRgb = fill ? std::optional<QRgb>(fill->rgb()) : std::nullopt;
+    // The same half-extents as Ellipse: the image holds exactly its pixels.
+    const int ex = static_cast<int>(std::floor(a + width / 2.0 + slack));
+    const int ey = static_cast<int>(std::floor(b + width / 2.0 + slack));
+    auto found = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) {
+        return e.a == a && e.b == b && e.width == width && e.outline == outline.rgb() && e.fill == fillRgb
+            && e.ratio == ratio;
+    });
+    if (found == entries.end()) {
+        if (entries.size() == cacheSize)
+            entries.clear();
+        QImage image(static_cast<int>(std::lround((2 * ex + 1) * ratio)),
+            static_cast<int>(std::lround((2 * ey + 1) * ratio)), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter q(&image);
+        Ellipse(q, ex, ey, a, b, width, outline, fill);
+        q.end();
+        entries.push_back({ a, b, width, outline.rgb(), fillRgb, ratio, std::move(image) });
+        found = entries.end() - 1;
+    }
+    p.drawImage(QPoint(cx - ex, cy - ey), found->image);
 }
 
 } // namespace orvanta::raster

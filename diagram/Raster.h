@@ -3,9 +3,11 @@
 // are model pixels; the painter's device pixel ratio turns each into ratio x ratio device pixels.
 
 #include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QRect>
 #include <optional>
+#include <vector>
 
 #include "state/State.h"
 
@@ -31,5 +33,24 @@ void BoxOutline(QPainter& p, const QRect& box, int width, const QColor& colour);
 // 0 gives a horizontal line of 2a + 1 pixels.
 void Ellipse(QPainter& p, int cx, int cy, double a, double b, int width, const QColor& outline,
     const std::optional<QColor>& fill);
+
+// Small ellipses such as the hour marks, drawn once into an image each and then copied: the
+// same pixels as Ellipse, several times faster. Larger ones are drawn directly.
+class EllipseCache {
+public:
+    void Draw(QPainter& p, int cx, int cy, double a, double b, int width, const QColor& outline,
+        const std::optional<QColor>& fill);
+
+private:
+    struct Entry {
+        double a, b;
+        int width;
+        QRgb outline;
+        std::optional<QRgb> fill;
+        qreal ratio;
+        QImage image; // transparent outside the ellipse
+    };
+    std::vector<Entry> entries;
+};
 
 } // namespace orvanta::raster
