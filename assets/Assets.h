@@ -1,0 +1,21 @@
+#pragma once
+// The program's pictures, compiled into the program as Qt resources (assets/CMakeLists.txt).
+// Linking orvanta_assets registers them; nothing is read from disk at run time.
+
+#include <array>
+
+namespace orvanta {
+
+// The window icon: 32 x 32, 16 colours; the same design at the menu sizes below.
+inline constexpr const char* windowIconPath = ":/assets/orvanta-32.png";
+inline constexpr std::array<const char*, 5> iconPaths { ":/assets/orvanta-32.png", ":/assets/orvanta-48.png",
+    ":/assets/orvanta-64.png", ":/assets/orvanta-128.png", ":/assets/orvanta-256.png" };
+
+// The sky picture beside the diagram: 500 x 750, 256 colours.
+inline constexpr const char* skyPicturePath = ":/assets/sky.png";
+
+// The glyphs above the view-azimuth and view-tilt bars: 66 x 29, 3 and 2 colours.
+inline constexpr const char* viewAzimuthGlyphPath = ":/assets/view-azimuth.png";
+inline constexpr const char* viewTiltGlyphPath = ":/assets/view-tilt.png";
+
+} // namespace orvanta

@@ -1,0 +1,50 @@
+// Draws the program's pictures into the folder given on the command line (assets/ of the
+// source tree). The same program always writes the same bytes.
+#include <QDir>
+#include <QImage>
+#include <QString>
+#include <cstdio>
+
+#include "Glyphs.h"
+#include "Icon.h"
+#include "Palette.h"
+#include "Sky.h"
+
+namespace {
+
+bool Save(const QImage& image, const QDir& folder, const char* name)
+{
+    const QString path = folder.filePath(QString::fromLatin1(name));
+    if (!image.save(path, "PNG")) {
+        std::fprintf(stderr, "generate-assets: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s  %dx%d\n", qPrintable(path), image.width(), image.height());
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: generate-assets <folder>\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.exists() && !QDir().mkpath(folder.path())) {
+        std::fprintf(stderr, "generate-assets: cannot create %s\n", argv[1]);
+        return 1;
+    }
+
+    bool ok = true;
+    for (int size : { 32, 48, 64, 128, 256 }) {
+        const QByteArray name = "orvanta-" + QByteArray::number(size) + ".png";
+        ok = Save(assets::DrawIcon(size), folder, name.constData()) && ok;
+    }
+    const assets::Picture sky = assets::RenderSky();
+    ok = Save(assets::Dither(sky, assets::FitPalette(sky, 256)), folder, "sky.png") && ok;
+    ok = Save(assets::DrawViewAzimuthGlyph(), folder, "view-azimuth.png") && ok;
+    ok = Save(assets::DrawViewTiltGlyph(), folder, "view-tilt.png") && ok;
+    return ok ? 0 : 1;
+}
