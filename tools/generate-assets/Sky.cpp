@@ -73,7 +73,7 @@ Camera MakeCamera()
     constexpr double elevation = 60 * degree;
     const Vec forward = Direction(pi, elevation);
     const Vec right { -1, 0, 0 }; // looking south, west is on the right
-    return { forward, right, Cross(right, forward), skyWidth / 2.0, 360, 240 };
+    return { forward, right, Cross(right, forward), skyWidth / 2.0, 400, 240 };
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -98,7 +98,7 @@ Vec SunDirection(double hourAngle)
 // The land: a far ridge of wooded hills, nearer trees and roofs, and the ground before them.
 
 // The far hills: low, long swells, blue-grey with the air between.
-double RidgeAltitude(double azimuth) { return (0.5 + 2.2 * Fractal1(azimuth * 2.2 + 7.0, 4, 11)) * degree; }
+double RidgeAltitude(double azimuth) { return (0.8 + 3.0 * Fractal1(azimuth * 2.2 + 7.0, 4, 11)) * degree; }
 
 // Roofs of the neighbours, seen from their eaves side: azimuth of the middle, half width, eaves
 // and ridge altitudes (degrees), and where a chimney stands (degrees from the middle).
@@ -225,7 +225,7 @@ Plane LocalPlane(const House& house, double a, double b, double c, double d)
 House MakeHouse()
 {
     House house;
-    const double bearing = 226 * degree, distance = 13;
+    const double bearing = 224 * degree, distance = 17;
     house.origin = Vec { std::sin(bearing) * distance, std::cos(bearing) * distance, -cameraHeight };
     const double facing = bearing + 12 * degree; // the gable turns a little towards the west
     house.v = { std::sin(facing), std::cos(facing), 0 };
@@ -263,7 +263,7 @@ const Colour zenithBlue = Srgb(14, 34, 104);
 const Colour middleBlue = Srgb(30, 78, 164);
 const Colour lowBlue = Srgb(92, 142, 204);
 const Colour haze = Srgb(182, 196, 212);
-const Colour ridgeColour = Srgb(34, 46, 72);
+const Colour ridgeColour = Srgb(52, 66, 94);
 const Colour treeColour = Srgb(10, 16, 14);
 const Colour groundColour = Srgb(15, 19, 14);
 const Colour plaster = Srgb(150, 144, 134);
@@ -278,7 +278,7 @@ Colour SkyColour(Vec d)
 {
     const double altitude = std::max(Altitude(d), 0.0);
     const double fromZenith = 1 - altitude / (pi / 2);
-    Colour c = Mix(zenithBlue, middleBlue, SmoothStep(0, 0.7, fromZenith));
+    Colour c = Mix(zenithBlue, middleBlue, SmoothStep(0, 0.85, fromZenith));
     c = Mix(c, lowBlue, std::pow(fromZenith, 5));
     c = Mix(c, haze, std::exp(-altitude / (5 * degree)) * 0.85);
     // The day's light scattered round the sun's path brightens the sky along it.
@@ -288,7 +288,7 @@ Colour SkyColour(Vec d)
     if (d.z < 0.05)
         return c;
     const double x = d.x / d.z, y = d.y / d.z;
-    const double wind = 0.5; // radians from east: the streaks lie south-west to north-east
+    constexpr double wind = 0.5; // radians north of east: the streaks run west-south-west to east-north-east
     const double along = x * std::cos(wind) + y * std::sin(wind),
                  across = -x * std::sin(wind) + y * std::cos(wind);
     const double streaks = Fractal2(along * 0.8, across * 5.0, 5, 41);
