@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "assets/Assets.h"
 #include "state/Numeric.h"
 #include "window/PictureBox.h"
 #include "window/Placement.h"
@@ -21,8 +22,7 @@ namespace {
 QIcon ProgramIcon()
 {
     QIcon icon;
-    for (const char* file : { ":/assets/orvanta-32.png", ":/assets/orvanta-48.png", ":/assets/orvanta-64.png",
-             ":/assets/orvanta-128.png", ":/assets/orvanta-256.png" })
+    for (const char* file : iconPaths)
         icon.addFile(QString::fromLatin1(file));
     return icon;
 }

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "assets/Assets.h"
 #include "state/Numeric.h"
 #include "window/Form1.h"
 #include "window/ImageBox.h"
@@ -77,7 +78,7 @@ void Form1::CreateControls()
     setCentralWidget(Inner);
 
     // Made from the bottom up: the photograph, the diagram, then the two side panels above it.
-    Image1 = Named(new ImageBox(":/assets/sky.png", ImageBox::Fit::Stretch, Inner), "Image1");
+    Image1 = Named(new ImageBox(skyPicturePath, ImageBox::Fit::Stretch, Inner), "Image1");
     Move(*Image1, 11400, 0, 7500, 11250);
 
     Picture1 = Named(new PictureBox(PictureBox::Border::Sunken, QColor(255, 255, 255), Inner), "Picture1");
@@ -110,9 +111,9 @@ void Form1::CreateControlPanel()
 
     Frame2 = Named(Frame(Picture3, "  Observer position  "), "Frame2");
     Move(*Frame2, 120, 960, 2415, 1095);
-    Image2 = Named(new ImageBox(":/assets/view-azimuth.png", ImageBox::Fit::OwnSize, Frame2), "Image2");
+    Image2 = Named(new ImageBox(viewAzimuthGlyphPath, ImageBox::Fit::OwnSize, Frame2), "Image2");
     Move(*Image2, 120, 240, 990, 435);
-    Image3 = Named(new ImageBox(":/assets/view-tilt.png", ImageBox::Fit::OwnSize, Frame2), "Image3");
+    Image3 = Named(new ImageBox(viewTiltGlyphPath, ImageBox::Fit::OwnSize, Frame2), "Image3");
     Move(*Image3, 1320, 240, 990, 435);
     HScroll2 = Named(Bar(Frame2, 90, -90, 55, 1, 5), "HScroll2");
     Move(*HScroll2, 120, 720, 975, 255);

@@ -1,0 +1,35 @@
+#pragma once
+// Finding Form1's controls by objectName, as a user's tools would, and the screens the tests use.
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <gtest/gtest.h>
+
+#include "window/Form1.h"
+
+namespace orvanta::testing {
+
+inline constexpr Screen screen1024at15 { 1024, 768, 96, 96 }; // 15 twips per pixel
+inline constexpr Screen screen1024at12 { 1024, 768, 120, 120 }; // 12 twips per pixel
+
+// The control of that name (and, in a control array, that index) among root's descendants.
+template <typename Control> Control* Find(const QObject& root, const char* name, int index = -1)
+{
+    for (Control* c : root.findChildren<Control*>(QString::fromLatin1(name))) {
+        if (index < 0 || c->property("index") == QVariant(index))
+            return c;
+    }
+    return nullptr;
+}
+
+// "Picture6(8)" for an element of a control array, else the name.
+inline std::string NameOf(const QObject* o)
+{
+    if (!o)
+        return "(none)";
+    std::string name = o->objectName().toStdString();
+    const QVariant index = o->property("index");
+    return index.isValid() ? name + "(" + std::to_string(index.toInt()) + ")" : name;
+}
+
+} // namespace orvanta::testing

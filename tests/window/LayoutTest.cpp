@@ -1,0 +1,164 @@
+// Start-up places the panels and sizes the diagram from the screen; the zoom bar re-sizes it.
+#include <QImage>
+#include <QLabel>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+#include "FormFixture.h"
+#include "window/ImageBox.h"
+#include "window/PictureBox.h"
+#include "window/Placement.h"
+#include "window/ScrollBar.h"
+
+using namespace orvanta;
+using namespace orvanta::testing;
+
+namespace {
+
+void ExpectPlaced(const QWidget& control, TwipsRect expected)
+{
+    const TwipsRect r = Placement(control);
+    EXPECT_FLOAT_EQ(r.Left, expected.Left) << control.objectName().toStdString() << " left";
+    EXPECT_FLOAT_EQ(r.Top, expected.Top) << control.objectName().toStdString() << " top";
+    EXPECT_FLOAT_EQ(r.Width, expected.Width) << control.objectName().toStdString() << " width";
+    EXPECT_FLOAT_EQ(r.Height, expected.Height) << control.objectName().toStdString() << " height";
+}
+
+TEST(Layout, A1024By768ScreenAt15TwipsPlacesThePanelsAgainstTheRightEdge)
+{
+    Form1 form(screen1024at15);
+    EXPECT_EQ(form.state.screenWidth, 15360);
+    EXPECT_EQ(form.state.screenHeight, 11520);
+    EXPECT_EQ(form.state.twipsPerPixelX, 15);
+    EXPECT_EQ(form.state.twipsPerPixelY, 15);
+    ExpectPlaced(*form.Picture3, { 12585, 120, 2655, 4035 });
+    ExpectPlaced(*form.Picture5, { 12585, 4275, 2655, 3915 });
+    ExpectPlaced(*form.Image1, { 7680, 0, 7680, 11520 });
+    ExpectPlaced(*form.Picture1, { 120, 1353.75f, 7500, 5625 });
+    // In pixels: the nearest whole pixels of the twips.
+    EXPECT_EQ(form.Picture3->geometry(), QRect(839, 8, 177, 269));
+    EXPECT_EQ(form.Picture5->geometry(), QRect(839, 285, 177, 261));
+    EXPECT_EQ(form.Image1->geometry(), QRect(512, 0, 512, 768));
+    EXPECT_EQ(form.Picture1->geometry(), QRect(8, 90, 500, 375));
+    EXPECT_EQ(form.Picture1->Canvas().Image().size(), QSize(496, 371)) << "the inner area, inside the border";
+}
+
+struct ZoomCase {
+    Screen screen;
+    Integer zoom;
+    Integer width, height, radius, centreX, centreY;
+    Single fontSize;
+};
+
+class ZoomLayout : public ::testing::TestWithParam<ZoomCase> { };
+
+TEST_P(ZoomLayout, SizesTheDiagramAndTheDome)
+{
+    const ZoomCase& c = GetParam();
+    Form1 form(c.screen);
+    form.HScroll7->SetValue(c.zoom);
+    EXPECT_EQ(form.state.zoom, c.zoom);
+    EXPECT_EQ(form.state.diagramWidth, c.width);
+    EXPECT_EQ(form.state.diagramHeight, c.height);
+    EXPECT_EQ(form.state.domeRadius, c.radius);
+    EXPECT_EQ(form.state.domeCentreX, c.centreX);
+    EXPECT_EQ(form.state.domeCentreY, c.centreY);
+    EXPECT_EQ(form.Picture1->Canvas().FontSize, c.fontSize);
+    EXPECT_EQ(Placement(*form.Picture1).Width, c.width);
+    EXPECT_EQ(Placement(*form.Picture1).Height, c.height);
+    EXPECT_EQ(form.Label2->text().toStdString(), std::to_string(c.zoom));
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, ZoomLayout,
+    ::testing::Values(ZoomCase { screen1024at15, 1, 7500, 5625, 3150, 3750, 3465, 8 },
+        ZoomCase { screen1024at15, 2, 9600, 6990, 4035, 4800, 4440, 10 },
+        ZoomCase { screen1024at15, 3, 11700, 8355, 4920, 5850, 5415, 10 },
+        ZoomCase { screen1024at15, 4, 13800, 9720, 5790, 6900, 6375, 12 },
+        ZoomCase { screen1024at15, 5, 15900, 11085, 6675, 7950, 7350, 12 },
+        ZoomCase { screen1024at12, 1, 6000, 4500, 2520, 3000, 2772, 8 },
+        ZoomCase { screen1024at12, 5, 12720, 8868, 5340, 6360, 5880, 12 }));
+
+TEST(Layout, AtZoom5TheDiagramStopsAtTheTopMarginAndStaysBeneathThePanels)
+{
+    Form1 form(screen1024at15);
+    const int draws = form.refreshes.diagram;
+    const int tables = form.refreshes.table;
+    const QImage globe = form.Picture3->Canvas().Image();
+    form.HScroll7->SetValue(5);
+    ExpectPlaced(*form.Picture1, { 120, 120, 15900, 11085 }); // computed top -491.25
+    EXPECT_EQ(form.refreshes.diagram, draws + 1) << "the zoom handler redraws once";
+    EXPECT_EQ(form.refreshes.table, tables) << "the table does not depend on the zoom";
+    ExpectPlaced(*form.Picture3, { 12585, 120, 2655, 4035 });
+    ExpectPlaced(*form.Image1, { 7680, 0, 7680, 11520 });
+    EXPECT_EQ(form.Picture3->Canvas().Image(), globe) << "the globe is not redrawn";
+
+    // The diagram now reaches under the side panels: they stay on top, the photograph beneath.
+    form.resize(1024, 768 + form.menuBar()->sizeHint().height());
+    form.show();
+    ASSERT_GE(form.Inner->height(), 768);
+    for (QWidget* panel : { static_cast<QWidget*>(form.Picture3), static_cast<QWidget*>(form.Picture5) }) {
+        const QPoint inside = panel->geometry().topLeft() + QPoint(1, 1);
+        ASSERT_TRUE(form.Picture1->geometry().contains(inside));
+        EXPECT_EQ(form.Inner->childAt(inside), panel);
+    }
+    const QPoint photo(1020, 760);
+    EXPECT_EQ(form.Inner->childAt(photo), form.Image1);
+    EXPECT_EQ(form.Inner->childAt(QPoint(1020, 740)), form.Picture1) << "the diagram covers the photograph";
+}
+
+TEST(Layout, TheTopMarginLimitsOnlyATopBelowIt)
+{
+    // Screen heights at which the zoom-1 top computes to just below, exactly at and above 8 pixels.
+    const struct {
+        int height;
+        Single top;
+    } cases[] = { { 438, 120 }, { 439, 120 }, { 440, 123.75f } };
+    for (const auto& c : cases) {
+        Form1 form(Screen { 1024, c.height, 96, 96 });
+        EXPECT_FLOAT_EQ(Placement(*form.Picture1).Top, c.top) << c.height << " pixels high";
+    }
+}
+
+TEST(Layout, ZoomingInAndBackRestoresTheZoom1Geometry)
+{
+    Form1 form(screen1024at15);
+    const State before = form.state;
+    const TwipsRect placed = Placement(*form.Picture1);
+    const QSize image = form.Picture1->Canvas().Image().size();
+    form.HScroll7->SetValue(2);
+    ASSERT_EQ(form.state.diagramWidth, 9600);
+    form.HScroll7->SetValue(1);
+    EXPECT_EQ(form.state.diagramWidth, before.diagramWidth);
+    EXPECT_EQ(form.state.diagramHeight, before.diagramHeight);
+    EXPECT_EQ(form.state.domeRadius, before.domeRadius);
+    EXPECT_EQ(form.state.domeCentreX, before.domeCentreX);
+    EXPECT_EQ(form.state.domeCentreY, before.domeCentreY);
+    EXPECT_EQ(form.Picture1->Canvas().FontSize, 8);
+    ExpectPlaced(*form.Picture1, placed);
+    EXPECT_EQ(form.Picture1->Canvas().Image().size(), image);
+    EXPECT_EQ(form.Label2->text(), "1");
+}
+
+TEST(Layout, A1024By768ScreenAt12TwipsScalesThePanelsAndTheMargin)
+{
+    Form1 form(screen1024at12);
+    EXPECT_EQ(form.state.screenWidth, 12288);
+    EXPECT_EQ(form.state.screenHeight, 9216);
+    EXPECT_EQ(form.state.twipsPerPixelX, 12);
+    ExpectPlaced(*form.Picture3, { 9537, 96, 2655, 4035 });
+    ExpectPlaced(*form.Picture5, { 9537, 4227, 2655, 3915 });
+    ExpectPlaced(*form.Image1, { 6144, 0, 6144, 9216 });
+    ExpectPlaced(*form.Picture1, { 96, 1059, 6000, 4500 }); // (9216 - 4500) / 4 - 120
+}
+
+TEST(Layout, AScreenWiderThan2184PixelsKeepsItsTwipsIn32Bits)
+{
+    Form1 form(Screen { 3840, 2160, 96, 96 });
+    EXPECT_EQ(form.state.screenWidth, 57600);
+    EXPECT_EQ(form.state.screenHeight, 32400);
+    ExpectPlaced(*form.Picture3, { 54825, 120, 2655, 4035 });
+    ExpectPlaced(*form.Image1, { 57600 - 21600, 0, 21600, 32400 });
+    EXPECT_EQ(form.Picture3->geometry().left(), 3655);
+}
+
+} // namespace
