@@ -6,7 +6,9 @@
 #include "solar/Solar.h"
 #include "window/Form1.h"
 #include "window/PictureBox.h"
+#include "state/Numeric.h"
 #include "window/ScrollBar.h"
+#include "window/Texts.h"
 
 namespace orvanta {
 
@@ -23,18 +25,97 @@ void Form1::UpdateDiagram()
     ++refreshes.diagram;
 }
 
-void Form1::HScroll2_Change() { }
+// The view angles redraw the diagram from the new viewpoint, in whichever view it shows.
+void Form1::HScroll2_Change()
+{
+    state.viewAzimuth = static_cast<Single>(HScroll2->Value() * state.degToRad);
+    UpdateDiagram();
+}
 
-void Form1::HScroll3_Change() { }
+void Form1::HScroll3_Change()
+{
+    state.viewTilt = static_cast<Single>(HScroll3->Value() * state.degToRad);
+    UpdateDiagram();
+}
 
-void Form1::HScroll4_Change() { }
+// The month: the day bar's range follows the month's length first, so a day beyond it drops to
+// the month's last day through the day handler, which sees the new month.
+void Form1::HScroll4_Change()
+{
+    state.month = HScroll4->Value();
+    HScroll5->SetMax(state.daysInMonth[state.month]);
+    if (state.day > state.daysInMonth[state.month])
+        state.day = state.daysInMonth[state.month];
+    HScroll5->SetValue(state.day);
+    SetCaption(*Label4, DateText(state));
+    state.diagramMode = 1;
+    UpdateDiagram();
+    UpdateTable();
+}
 
-void Form1::HScroll5_Change() { }
+// The day: the hour bar's range becomes the day's whole hours of daylight and its value 11. The
+// hours alone are computed first, so the bar is fitted before anything is drawn.
+void Form1::HScroll5_Change()
+{
+    state.day = HScroll5->Value();
+    SetCaption(*Label4, DateText(state));
+    state.suppressUpdate = 1;
+    DayHours(state);
+    FitShadowHours();
+    UpdateTable();
+    state.diagramMode = 1;
+    UpdateDiagram();
+}
 
-void Form1::HScroll6_Change() { }
+// The shadow hour. A caller that has just redrawn sets suppressUpdate, so the first Change of its
+// settings only records the hour; the flag is one-shot.
+void Form1::HScroll6_Change()
+{
+    state.shadowHour = HScroll6->Value();
+    SetCaption(*Label6, ShadowHourText(state.shadowHour));
+    if (state.suppressUpdate != 1) {
+        state.diagramMode = 1;
+        UpdateDiagram();
+        UpdateTable();
+    }
+    state.suppressUpdate = 0;
+}
 
-void Form1::Check3_Click() { }
+// The hour bar's range: the first whole hour after sunrise to the last whole hour before sunset
+// of the samples in the State record, then the value 11, which always lies inside it.
+void Form1::FitShadowHours()
+{
+    HScroll6->SetMin(ToInteger(state.sampleHour[1]));
+    HScroll6->SetMax(ToInteger(state.sampleHour[state.lastSampleIndex - 1]));
+    HScroll6->SetValue(11);
+}
 
-void Form1::Command2_Click() { }
+void Form1::Check3_Click()
+{
+    state.shadowOn = Check3->isChecked() ? 1 : 0;
+    if (state.shadowOn == 0) {
+        HScroll6->SetEnabled(false);
+        SetCaption(*Label6, "");
+    } else {
+        state.shadowHour = 11;
+        HScroll6->SetValue(state.shadowHour); // the hour handler runs here if the bar was elsewhere
+        HScroll6->SetEnabled(true);
+        HScroll6->SetValue(11);
+        SetCaption(*Label6, ShadowHourText(state.shadowHour));
+    }
+    state.diagramMode = 1;
+    UpdateDiagram();
+    UpdateTable();
+}
+
+// The year view. Unchecking a checked Shadow box runs its handler first; the table keeps the
+// selected date, so it is not refreshed here.
+void Form1::Command2_Click()
+{
+    state.shadowOn = 0;
+    Check3->setChecked(false);
+    state.diagramMode = 12;
+    UpdateDiagram();
+}
 
 } // namespace orvanta

@@ -134,6 +134,7 @@ public:
     void Sair_Click();
 
 private:
+    void FitShadowHours(); // the hour bar's range from the day's samples, and the value 11
     void CreateControls();
     void CreateControlPanel();
     void CreateTablePanel();

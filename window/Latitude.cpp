@@ -27,6 +27,17 @@ void Form1::ShowLatitude(Single latitude)
     Line1->Move(LatitudeLine(state, latitude));
 }
 
-void Form1::HScroll1_Change() { }
+// A new latitude moves the globe's line and redraws the diagram, then fits the hour bar to the
+// day's daylight without a second redraw: the flag makes the first Change of those settings only
+// record the hour.
+void Form1::HScroll1_Change()
+{
+    state.latitude = static_cast<Single>(HScroll1->Value() / 100.0);
+    ShowLatitude(state.latitude);
+    UpdateDiagram();
+    state.suppressUpdate = 1;
+    FitShadowHours();
+    UpdateTable();
+}
 
 } // namespace orvanta
