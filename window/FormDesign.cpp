@@ -11,6 +11,7 @@
 #include "assets/Assets.h"
 #include "state/Numeric.h"
 #include "window/Form1.h"
+#include "window/FrameBox.h"
 #include "window/ImageBox.h"
 #include "window/PictureBox.h"
 #include "window/ScrollBar.h"
@@ -53,7 +54,7 @@ QLabel* PlainLabel(QWidget* parent, const char* caption)
 
 QGroupBox* Frame(QWidget* parent, const char* caption)
 {
-    auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
+    auto* frame = new FrameBox(QString::fromUtf8(caption), parent);
     SetColours(*frame, SystemColour::ButtonFace, SystemColour::ButtonText);
     return frame;
 }

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyleOptionButton>
-#include <QStyleOptionGroupBox>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -14,6 +13,8 @@
 #include "FormFixture.h"
 #include "solar/Solar.h"
 #include "state/Format.h"
+#include "window/FrameBox.h"
+#include "window/ImageBox.h"
 #include "window/PictureBox.h"
 #include "window/Texts.h"
 
@@ -149,15 +150,12 @@ TEST_P(TextFit, TheButtonTheBoxAndTheFrameTitlesFit)
     EXPECT_LE(metrics.height(), buttonText.height());
 
     for (const QGroupBox* frame : { form.Frame1, form.Frame2, form.Frame3 }) {
-        QStyleOptionGroupBox option;
-        option.initFrom(frame);
-        option.text = frame->title();
-        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-        option.textAlignment = Qt::AlignLeft;
-        const QRect title
-            = form.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
-        EXPECT_LE(title.left() + metrics.horizontalAdvance(frame->title()), frame->width())
+        ASSERT_NE(qobject_cast<const FrameBox*>(frame), nullptr);
+        const QRect title = qobject_cast<const FrameBox*>(frame)->CaptionRect();
+        EXPECT_EQ(title.width(), metrics.horizontalAdvance(frame->title())) << "the blanks are kept";
+        EXPECT_LE(title.right(), frame->width())
             << NameOf(frame) << " \"" << frame->title().toStdString() << "\"";
+        EXPECT_LE(title.bottom(), form.Image2->geometry().top()) << "the caption stays above the first row";
     }
 }
 
