@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
 #include <algorithm>
@@ -122,6 +123,17 @@ void ScrollBar::mouseMoveEvent(QMouseEvent* event)
 {
     pointer = event->position().toPoint();
     QScrollBar::mouseMoveEvent(event);
+}
+
+void ScrollBar::paintEvent(QPaintEvent* event)
+{
+    QScrollBar::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // The style marks no focused bar; the keys act on this one, so show it.
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Highlight));
+    painter.drawRect(PartRect(QStyle::SC_ScrollBarSlider).adjusted(0, 0, -1, -1));
 }
 
 void ScrollBar::keyPressEvent(QKeyEvent* event)

@@ -17,7 +17,7 @@
 // (never a jump to the pointer, whatever the style), and holding it pages until the thumb reaches
 // the pointer; one wheel notch steps by SmallChange. Keys: Left and Up step towards the left or top
 // end, Right and Down towards the other, Page Up and Page Down by LargeChange, Home and End go to
-// the ends. No context menu.
+// the ends. The thumb of the bar that has the focus is outlined. No context menu.
 
 #include <QProxyStyle>
 #include <QScrollBar>
@@ -59,6 +59,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool Mirrored() const { return min > max; }

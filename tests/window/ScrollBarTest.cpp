@@ -285,3 +285,27 @@ TEST_F(ScrollBarTest, OneWheelNotchStepsBySmallChange)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ScrollBarFocus, TheFocusedBarOutlinesItsThumb)
+{
+    QWidget host;
+    host.resize(300, 100);
+    ScrollBar bar(Qt::Horizontal, &host);
+    QScrollBar other(Qt::Horizontal, &host);
+    other.setFocusPolicy(Qt::StrongFocus);
+    bar.setGeometry(10, 10, 200, 17);
+    other.setGeometry(10, 40, 200, 17);
+    host.show();
+    QApplication::setActiveWindow(&host);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    const QColor highlight = bar.palette().color(QPalette::Highlight);
+    const QPoint corner = bar.PartRect(QStyle::SC_ScrollBarSlider).topLeft();
+    other.setFocus();
+    EXPECT_NE(bar.grab().toImage().pixelColor(corner), highlight);
+    bar.setFocus();
+    EXPECT_EQ(bar.grab().toImage().pixelColor(corner), highlight);
+}
+
+} // namespace
