@@ -320,7 +320,7 @@ TEST_F(FormTest, AltHOpensHelpAndAltXClosesTheWindow)
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.MHelp->isVisible(); }, 1000));
     QTest::keyClick(form.MHelp, Qt::Key_Escape);
     QTest::keyClick(form.MHelp, Qt::Key_Escape);
-    QTest::qWaitFor([&] { return !form.MHelp->isVisible(); }, 1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.MHelp->isVisible(); }, 1000)) << "Escape closes the menu";
     QApplication::setActiveWindow(&form);
     QTest::keyClick(&form, Qt::Key_X, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }, 1000)) << "closed without a question";
