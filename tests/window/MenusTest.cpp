@@ -1,0 +1,81 @@
+// The Copy and Exit commands of the menu bar, on the window as it stands.
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QImage>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "export/Clipboard.h"
+#include "solar/Solar.h"
+#include "state/Format.h"
+#include "window/Form1.h"
+#include "window/PictureBox.h"
+#include "window/ScrollBar.h"
+#include "window/Texts.h"
+
+namespace orvanta {
+namespace {
+
+    class Menus : public ::testing::Test {
+    protected:
+        Form1 form { Screen { 1024, 768, 96, 96 } };
+    };
+
+    TEST_F(Menus, ThePictureIsTheDiagramsInnerAreaAtItsZoom)
+    {
+        const struct {
+            Integer zoom;
+            QSize pixels; // the outer size in pixels less a 2-pixel border on each side
+        } cases[] = { { 1, { 496, 371 } }, { 3, { 776, 553 } }, { 1, { 496, 371 } } };
+        for (const auto& c : cases) {
+            form.HScroll7->SetValue(c.zoom);
+            form.CopPic->trigger();
+            const QImage copied = QApplication::clipboard()->image();
+            EXPECT_EQ(copied.size(), c.pixels) << "zoom " << c.zoom;
+            EXPECT_EQ(copied.pixelColor(0, 0), QColor(255, 255, 255)) << "the white background";
+            EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),
+                form.Picture1->Canvas().Image().convertToFormat(QImage::Format_RGB32))
+                << "what the last drawing painted";
+        }
+    }
+
+    TEST_F(Menus, TheCoordinatesAreThoseOfTheSelectedDateAfterTheYearView)
+    {
+        form.HScroll5->SetValue(10);
+        form.Command2->click();
+        ASSERT_EQ(form.state.diagramMode, 12);
+        form.CopTab->trigger();
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->formats(), QStringList { "text/plain" });
+        const std::string text = data->text().toStdString();
+        EXPECT_EQ(text, CoordinatesText(form.state, "Jun 10", Caption(*form.Label10)));
+        // The samples of June 10 computed afresh, not those of December 22 that the year view drew last.
+        State june10 = form.state;
+        june10.month = 6;
+        june10.day = 10;
+        DayHours(june10);
+        EXPECT_NE(text.find(".  Day = Jun 10.  " + DeclinationText(june10) + "\n"), std::string::npos) << text;
+        const std::string sunrise = "\n" + FormatPattern(june10.sampleHour[0], "0.00") + ","
+            + FormatPattern(june10.sampleAzimuth[0], "0.0") + "," + FormatPattern(june10.sampleAltitude[0], "0.0") + "\n";
+        EXPECT_NE(text.find("Altitude" + sunrise), std::string::npos) << text;
+    }
+
+    TEST_F(Menus, ExitClosesTheWindowInEveryView)
+    {
+        for (const bool shadow : { false, true }) {
+            Form1 window { Screen { 1024, 768, 96, 96 } };
+            window.show();
+            if (shadow)
+                window.Check3->setChecked(true);
+            ASSERT_EQ(window.state.diagramMode, shadow ? 1 : 12);
+            window.Sair->trigger();
+            EXPECT_FALSE(window.isVisible()) << (shadow ? "in shadow mode" : "in the year view");
+        }
+    }
+
+} // namespace
+} // namespace orvanta
