@@ -16,9 +16,13 @@ function(orvanta_add_test)
         target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest_main)
         set(label unit)
     endif()
+    # LOCPATH: the comma locale that tests/CMakeLists.txt compiles, for the tests that show a
+    # decimal point survives the user's locale.
     gtest_discover_tests(${T_NAME}
         DISCOVERY_MODE PRE_TEST
-        PROPERTIES LABELS ${label} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+        PROPERTIES LABELS ${label} FIXTURES_REQUIRED comma_locale
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+            ENVIRONMENT_MODIFICATION "LOCPATH=set:${ORVANTA_TEST_LOCALES}")
 endfunction()
 
 # orvanta_add_library(name LINKS lib ...): a library of every .cpp in the current folder but

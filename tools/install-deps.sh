@@ -11,6 +11,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2
     dpkg-dev
+    locales
 )
 
 fail() { echo "install-deps: $*" >&2; exit 1; }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <clocale>
+#include <cstdlib>
 #include <random>
 #include <utility>
 #include <vector>
@@ -100,14 +101,16 @@ namespace {
 
     TEST(FormatPattern, TheDecimalSeparatorIsAPointInAnyLocale)
     {
-        const char* before = std::setlocale(LC_NUMERIC, nullptr);
-        const std::string saved = before ? before : "C";
-        // Where a comma locale is not compiled on this machine the check still runs in C.
-        for (const char* name : { "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8" })
-            if (std::setlocale(LC_NUMERIC, name))
-                break;
+        struct Restore {
+            ~Restore() { std::setlocale(LC_ALL, "C"); }
+        } restore;
+        // The tests compile a German locale and point LOCPATH at it.
+        if (!std::setlocale(LC_ALL, "de_DE.UTF-8") || std::localeconv()->decimal_point[0] != ',')
+            GTEST_SKIP() << "no comma locale installed";
+        ASSERT_EQ(std::strtod("3.25", nullptr), 3.0) << "the locale is active";
         EXPECT_EQ(FormatPattern(3.25, "0.00"), "3.25");
-        std::setlocale(LC_NUMERIC, saved.c_str());
+        EXPECT_EQ(FormatPattern(-23.45f, "0.00"), "-23.45");
+        EXPECT_EQ(FormatPattern(1e20, "0.0"), "100000000000000000000.0");
     }
 
 } // namespace
