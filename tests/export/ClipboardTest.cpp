@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include "tests/export/SplitLines.h"
+
 namespace orvanta {
 namespace {
 
@@ -30,15 +32,7 @@ State DayWith(Single latitude, std::initializer_list<std::array<Single, 3>> samp
     return s;
 }
 
-std::vector<std::string> SplitLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    EXPECT_EQ(start, text.size()) << "text after the last line feed";
-    return lines;
-}
+using test::SplitLines;
 
 TEST(CoordinatesText, WholeTextOfAShortDay)
 {

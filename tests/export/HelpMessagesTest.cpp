@@ -14,6 +14,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "tests/export/SplitLines.h"
+
 namespace orvanta {
 namespace {
 
@@ -26,15 +28,7 @@ State WithDegreeSign()
     return s;
 }
 
-std::vector<std::string> SplitLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    EXPECT_EQ(start, text.size()) << "text after the last line feed";
-    return lines;
-}
+using test::SplitLines;
 
 TEST(HelpMessages, GlossaryByteForByte)
 {
