@@ -6,6 +6,33 @@
 
 namespace orvanta {
 
+namespace {
+
+    // cos(H + 180) at a sample hour. The whole hours 0..24 recur in every day, so their cosines are
+    // computed once, by the very same expression, and looked up: the values are bit for bit those
+    // computed afresh, at half the cost of a day.
+    double CosTurned(Single hour, double degToRad)
+    {
+        const auto turnedCos = [degToRad](Single h) {
+            const Single hourAngle = (h - 12.0f) * 15.0f;
+            const Single turned = hourAngle + 180.0f;
+            return std::cos(turned * degToRad);
+        };
+        static double tableDegToRad = 0;
+        static std::array<double, 25> table {};
+        const auto whole = static_cast<int>(hour);
+        if (whole != hour || whole < 0 || whole > 24)
+            return turnedCos(hour);
+        if (tableDegToRad != degToRad) {
+            for (int h = 0; h <= 24; ++h)
+                table[h] = turnedCos(static_cast<Single>(h));
+            tableDegToRad = degToRad;
+        }
+        return table[whole];
+    }
+
+} // namespace
+
 void CoordSol(State& s)
 {
     const double phi = s.latitude * s.degToRad;
@@ -25,8 +52,7 @@ void CoordSol(State& s)
     // rounds to float, and so does the turn by 180 degrees before it becomes radians.
     for (int k = 0; k <= last; ++k) {
         hourAngle[k] = (s.sampleHour[k] - 12.0f) * 15.0f;
-        const Single turned = hourAngle[k] + 180.0f;
-        cosTurned[k] = std::cos(turned * s.degToRad);
+        cosTurned[k] = CosTurned(s.sampleHour[k], s.degToRad);
     }
 
     // 4-6. Altitude from its sine; ArcSen clamps the sine in place.
