@@ -20,6 +20,7 @@ function(orvanta_add_test)
     # decimal point survives the user's locale.
     gtest_discover_tests(${T_NAME}
         DISCOVERY_MODE PRE_TEST
+        NO_PRETTY_VALUES # value-parameterized tests keep their short names
         PROPERTIES LABELS ${label} FIXTURES_REQUIRED comma_locale
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
             ENVIRONMENT_MODIFICATION "LOCPATH=set:${ORVANTA_TEST_LOCALES}")
