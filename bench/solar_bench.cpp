@@ -18,6 +18,13 @@ State ReadyState(Single latitude)
     return s;
 }
 
+// Time per computed sample, printed with an SI prefix ("150ns").
+void ReportPerSample(benchmark::State& bench, long samples)
+{
+    bench.counters["per_sample"] = benchmark::Counter(
+        static_cast<double>(samples), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 constexpr Single kStartLatitude = static_cast<Single>(-2345 / 100.0);
 
 void OneDay(benchmark::State& bench)
@@ -32,9 +39,7 @@ void OneDay(benchmark::State& bench)
         benchmark::DoNotOptimize(s.sampleAzimuth.data());
         benchmark::ClobberMemory();
     }
-    // Time per computed sample, printed with an SI prefix ("150ns").
-    bench.counters["per_sample"] = benchmark::Counter(
-        static_cast<double>(samples), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ReportPerSample(bench, samples);
 }
 
 // The year view: the paths of its 27 dates, one after the other.
@@ -52,9 +57,7 @@ void YearView(benchmark::State& bench)
             benchmark::ClobberMemory();
         }
     }
-    // Time per computed sample, printed with an SI prefix ("150ns").
-    bench.counters["per_sample"] = benchmark::Counter(
-        static_cast<double>(samples), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ReportPerSample(bench, samples);
 }
 
 // Only the hours, as the day bar asks for them.
