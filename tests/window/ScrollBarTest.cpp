@@ -236,7 +236,10 @@ TEST_F(ScrollBarTest, HoldingTheTroughPagesUntilTheThumbReachesThePointer)
     const QPoint at(260, 8);
     ASSERT_TRUE(bar->PartRect(QStyle::SC_ScrollBarAddPage).contains(at));
     QTest::mousePress(bar, Qt::LeftButton, {}, at);
-    QTest::qWait(1500); // first repeat after about half a second, then every 50 ms
+    // The first repeat comes after about half a second, then one every 50 ms; wait until the thumb
+    // reaches the pointer (however slow the machine), then a little longer to see that it stops.
+    QTest::qWaitFor([&] { return !bar->PartRect(QStyle::SC_ScrollBarAddPage).contains(at); }, 10000);
+    QTest::qWait(300);
     QTest::mouseRelease(bar, Qt::LeftButton, {}, at);
     ASSERT_GE(seen.size(), 3u);
     for (size_t i = 0; i < seen.size(); ++i)
