@@ -31,52 +31,44 @@ void RecordingCanvas::Cls()
     CurrentY = 0;
 }
 
-void RecordingCanvas::Line(Single x1, Single y1, Single x2, Single y2)
+// The line forms and boxes: from (x1, y1) to (x2, y2), which becomes the position.
+CanvasOp& RecordingCanvas::Segment(
+    CanvasOp::Kind kind, Single x1, Single y1, Single x2, Single y2, std::optional<Double> colour)
 {
-    CanvasOp& op = Record(CanvasOp::Kind::Line);
+    CanvasOp& op = Record(kind);
     op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
+    if (colour) {
+        op.colour = *colour;
+        op.colourGiven = true;
+    }
     CurrentX = x2;
     CurrentY = y2;
+    return op;
+}
+
+void RecordingCanvas::Line(Single x1, Single y1, Single x2, Single y2)
+{
+    Segment(CanvasOp::Kind::Line, x1, y1, x2, y2, std::nullopt);
 }
 
 void RecordingCanvas::Line(Single x1, Single y1, Single x2, Single y2, Double colour)
 {
-    CanvasOp& op = Record(CanvasOp::Kind::Line);
-    op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
-    op.colour = colour;
-    op.colourGiven = true;
-    CurrentX = x2;
-    CurrentY = y2;
+    Segment(CanvasOp::Kind::Line, x1, y1, x2, y2, colour);
 }
 
 void RecordingCanvas::LineTo(Single x2, Single y2, Double colour)
 {
-    CanvasOp& op = Record(CanvasOp::Kind::LineTo);
-    op.x1 = CurrentX, op.y1 = CurrentY, op.x2 = x2, op.y2 = y2;
-    op.colour = colour;
-    op.colourGiven = true;
-    CurrentX = x2;
-    CurrentY = y2;
+    Segment(CanvasOp::Kind::LineTo, CurrentX, CurrentY, x2, y2, colour);
 }
 
 void RecordingCanvas::Box(Single x1, Single y1, Single x2, Single y2, Double colour)
 {
-    CanvasOp& op = Record(CanvasOp::Kind::Box);
-    op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
-    op.colour = colour;
-    op.colourGiven = true;
-    CurrentX = x2;
-    CurrentY = y2;
+    Segment(CanvasOp::Kind::Box, x1, y1, x2, y2, colour);
 }
 
 void RecordingCanvas::FilledBox(Single x1, Single y1, Single x2, Single y2, Double colour)
 {
-    CanvasOp& op = Record(CanvasOp::Kind::FilledBox);
-    op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
-    op.colour = colour;
-    op.colourGiven = true;
-    CurrentX = x2;
-    CurrentY = y2;
+    Segment(CanvasOp::Kind::FilledBox, x1, y1, x2, y2, colour);
 }
 
 void RecordingCanvas::Circle(

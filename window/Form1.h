@@ -135,6 +135,8 @@ public:
 
 private:
     void FitShadowHours(); // the hour bar's range from the day's samples, and the value 11
+    static constexpr int noSample = -1;
+    void ShowRow(int row, int sample); // the table row's cells from a sample, or empty
     void CreateControls();
     void CreateControlPanel();
     void CreateTablePanel();

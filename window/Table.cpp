@@ -20,16 +20,10 @@ void Form1::UpdateTable()
     SetCaption(*Label10, DeclinationText(state));
 
     const int lastRow = std::min<int>(state.lastSampleIndex, 9);
-    for (int i = 0; i <= lastRow; ++i) {
-        SetCaption(*Label11[i], HourCell(state, i));
-        SetCaption(*Label12[i], AzimuthCell(state, i));
-        SetCaption(*Label13[i], AltitudeCell(state, i));
-    }
-    for (int i = lastRow + 1; i <= 9; ++i) {
-        SetCaption(*Label11[i], "");
-        SetCaption(*Label12[i], "");
-        SetCaption(*Label13[i], "");
-    }
+    for (int i = 0; i <= lastRow; ++i)
+        ShowRow(i, i);
+    for (int i = lastRow + 1; i <= 9; ++i)
+        ShowRow(i, noSample);
 
     VScroll1->SetEnabled(false);
     if (state.lastSampleIndex <= 9)
@@ -45,11 +39,16 @@ void Form1::UpdateTable()
 void Form1::VScroll1_Change()
 {
     const int first = VScroll1->Value();
-    for (int i = 0; i <= 9; ++i) {
-        SetCaption(*Label11[i], HourCell(state, first + i));
-        SetCaption(*Label12[i], AzimuthCell(state, first + i));
-        SetCaption(*Label13[i], AltitudeCell(state, first + i));
-    }
+    for (int i = 0; i <= 9; ++i)
+        ShowRow(i, first + i);
+}
+
+// The three cells of a table row from one sample; noSample (outside the arrays) empties them.
+void Form1::ShowRow(int row, int sample)
+{
+    SetCaption(*Label11[row], HourCell(state, sample));
+    SetCaption(*Label12[row], AzimuthCell(state, sample));
+    SetCaption(*Label13[row], AltitudeCell(state, sample));
 }
 
 } // namespace orvanta
