@@ -241,7 +241,7 @@ namespace {
             LatitudeCase { "At11", 11, -2300, 1, 1, "11 h", 12 },
             // At 17 with a new range 11..13: the new Max records 13, the value 11 redraws.
             LatitudeCase { "At17", 17, -6500, 2, 2, "11 h", 1 }),
-        [](const auto& info) { return std::string(info.param.name); });
+        [](const auto& test) { return std::string(test.param.name); });
 
     TEST_F(Cascade, TheGlobesLineFollowsTheLatitude)
     {

@@ -59,9 +59,11 @@ namespace {
         june10.day = 10;
         DayHours(june10);
         EXPECT_NE(text.find(".  Day = Jun 10.  " + DeclinationText(june10) + "\n"), std::string::npos) << text;
-        const std::string sunrise = "\n" + FormatPattern(june10.sampleHour[0], "0.00") + ","
-            + FormatPattern(june10.sampleAzimuth[0], "0.0") + "," + FormatPattern(june10.sampleAltitude[0], "0.0") + "\n";
-        EXPECT_NE(text.find("Altitude" + sunrise), std::string::npos) << text;
+        std::string sunrise = "Altitude\n";
+        sunrise.append(FormatPattern(june10.sampleHour[0], "0.00")).append(",");
+        sunrise.append(FormatPattern(june10.sampleAzimuth[0], "0.0")).append(",");
+        sunrise.append(FormatPattern(june10.sampleAltitude[0], "0.0")).append("\n");
+        EXPECT_NE(text.find(sunrise), std::string::npos) << text;
     }
 
     TEST_F(Menus, ExitClosesTheWindowInEveryView)

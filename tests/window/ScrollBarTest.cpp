@@ -238,7 +238,9 @@ TEST_F(ScrollBarTest, HoldingTheTroughPagesUntilTheThumbReachesThePointer)
     QTest::mousePress(bar, Qt::LeftButton, {}, at);
     // The first repeat comes after about half a second, then one every 50 ms; wait until the thumb
     // reaches the pointer (however slow the machine), then a little longer to see that it stops.
-    QTest::qWaitFor([&] { return !bar->PartRect(QStyle::SC_ScrollBarAddPage).contains(at); }, 10000);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !bar->PartRect(QStyle::SC_ScrollBarAddPage).contains(at); }, 10000))
+        << "the thumb reaches the pointer";
     QTest::qWait(300);
     QTest::mouseRelease(bar, Qt::LeftButton, {}, at);
     ASSERT_GE(seen.size(), 3u);
