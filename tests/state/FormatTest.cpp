@@ -70,7 +70,8 @@ namespace {
             if (i == 0)
                 digits.insert(digits.begin(), '1');
         }
-        return digits.insert(digits.size() - decimals, ".");
+        const std::size_t point = digits.size() - decimals;
+        return digits.substr(0, point) + "." + digits.substr(point);
     }
 
     TEST(FormatPattern, AgreesWithTheFullDecimalExpansion)
@@ -82,12 +83,8 @@ namespace {
             const double values[] = { hours(random), static_cast<float>(hours(random)), (i % 40000) / 100.0,
                 (2 * i + 1) / 8.0 };
             for (const double v : values)
-                for (const auto& [pattern, decimals] : { std::pair { "0.00", 2 }, std::pair { "0.0", 1 } }) {
-                    std::string expected = ReferenceDigits(v, decimals);
-                    if (expected[0] == '.')
-                        expected.insert(0, "0");
-                    ASSERT_EQ(FormatPattern(v, pattern), expected) << v;
-                }
+                for (const auto& [pattern, decimals] : { std::pair { "0.00", 2 }, std::pair { "0.0", 1 } })
+                    ASSERT_EQ(FormatPattern(v, pattern), ReferenceDigits(v, decimals)) << v;
         }
     }
 
