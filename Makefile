@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands a newcomer needs: `make run` and `make test`. Both install what is missing first.
 .PHONY: all deps build run test bench asan assets package clean
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's pictures, compiled into the program as Qt resources (assets/CMakeLists.txt).
 // Linking orvanta_assets registers them; nothing is read from disk at run time.

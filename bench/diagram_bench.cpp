@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DrawDiagram into the Qt canvas: the year view at zoom 1 and 5 and a one-day shadow view, at
 // device pixel ratio 1 (and the zoom-5 year view at 2 for comparison).
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of a day's sun path: DayHours with its CoordSol, for one day and for the 27 dates of
 // the year view at the start-up latitude.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: from the start of the process to the first paint of Form1, and the resident memory
 // then. Every run is a fresh process: the benchmark starts this program again with --child, which
 // does what the program's main does (a QApplication, the numeric locale, Form1 shown maximised),

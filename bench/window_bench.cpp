@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's heaviest cascade: at zoom 5 in shadow mode, with the date on January 31 and the hour
 // bar at 15, the month bar moves to February. The month handler drops the day to 28 through the
 // day handler, which fits the hour bar and moves it back to 11, so the diagram and the table are

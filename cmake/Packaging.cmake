@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing the program as a desktop application, and the Debian package made from that install.
 #   cmake --install <build> --prefix <dir>     the program, its menu entry and its icons
 #   cpack -G DEB  (in the build folder)        orvanta_2.0.0_<arch>.deb

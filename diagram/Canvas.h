@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing surface of a picture box: the operations the diagram and the globe draw with.
 // Coordinates are twips (Single) from the top-left of the inner area, y downward; colours are

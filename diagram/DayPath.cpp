@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One day's path with its hour marks, and in shadow mode the sun and the stick's shadow.
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The horizon disc seen obliquely, its two diameters, the letter N and the shadow stick.
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sun path diagram: the dome seen obliquely, with the selected day's path or the year view of
 // 27 weekly paths, and in shadow mode the stick, the sun at the chosen hour and the stick's shadow.

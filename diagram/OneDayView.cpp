@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selected day's path with a caption under the disc.
 #include <string>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The canvas of a picture box, painted into a persistent QImage (the box's AutoRedraw image).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pixel rules of QtCanvas: which model pixels a line, a box or an ellipse covers. Coordinates
 // are model pixels; the painter's device pixel ratio turns each into ratio x ratio device pixels.

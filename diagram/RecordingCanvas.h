@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A canvas that draws nothing and logs every operation with its twips coordinates, its colour and
 // the drawing state it ran with, so that tests can check what a drawing asks for. Text metrics

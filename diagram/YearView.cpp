@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 27 weekly paths from June 22 to December 22, the latitude beside the highest of them and
 // the date labels of the solstices and the equinoxes with their sunrise and sunset times.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Copy menu: the day's coordinates as comma-separated text, and the diagram as a picture.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A day's sunrise, sunset and sample hours, and the sun's position at each sample.
 

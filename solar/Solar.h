@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The solar model: everything needed to compute a day's sun path from any C++ program.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calendar of a common year, the declination of every day and the 27 dates of the year view.
 

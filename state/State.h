@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's state: one record shared by the solar model, the drawing, the window and the export.
 // Types follow the program's own: Single is float, Integer std::int16_t, Double double, String

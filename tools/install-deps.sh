@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, testing and running Orvanta need.
 # Idempotent: installs only what is missing. Refreshes the package lists first
 # when they are missing or when a package is not found in them.

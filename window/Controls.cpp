@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The refresh of the diagram and the controls that choose the date, the hour, the view and the mode.
 #include <QCheckBox>
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's one window: its panels and controls, the State record, the routines that refresh
 // the diagram and the table, and one member per handled event.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of Form1 with their design settings: kind, place and size in twips, caption, range
 // and colours, as the window holds them before start-up lays it out.
 #include <QAction>

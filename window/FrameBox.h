@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A frame: an etched rectangle whose top line runs through the middle of the caption, and the
 // caption, blanks included, standing on the frame's own background so that it interrupts the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The globe indicator beside the latitude bar: a white disc with its axis, equator and tropics,
 // drawn once, and the blue line of the observer's parallel, which moves with the latitude.

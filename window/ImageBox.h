@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An image control: shows a picture from the program's resources, stretched to its size or at the
 // picture's own size from its top-left corner. It takes neither the focus nor any event of its own.

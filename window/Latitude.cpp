@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The latitude bar and the globe beside it.
 #include <QGroupBox>
 #include <QLabel>

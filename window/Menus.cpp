@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar: copies to the clipboard, the help messages and the exit.
 #include <QLabel>
 

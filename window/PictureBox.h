@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture box: a panel with an optional sunken border and a background colour. It may keep its
 // drawings in a persistent image (a canvas of its inner area, in twips) from which it repaints, and

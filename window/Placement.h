@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a control stands, in twips of its container, as the program computes it; the widget is
 // given the nearest whole pixels. Reading a placement back gives the twips exactly as set, so the

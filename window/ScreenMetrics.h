@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screen as the layout measures it: its size in twips (1440 to the logical inch) and its
 // resolution in pixels. The layout is computed from the screen, never from the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's scroll bar: Min, Max, Value, SmallChange, LargeChange and a Change event.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and the diagram's size: the layout follows the screen, never the window, and only the
 // zoom bar changes it afterwards.
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system colours by their role, as the window's controls name them, taken from the desktop's
 // palette, so the window follows the user's colour scheme.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hourly coordinates table: ten rows of the day's samples, paged by VScroll1.
 #include <QLabel>
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts the window writes into its labels, built from the State record. Pure functions: the
 // labels, the diagram's captions and the clipboard all take their texts from here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's font. Every caption, and every text the program writes into a control, fits its
 // control at this size (a test measures the widest ones); the title of the table panel is the same

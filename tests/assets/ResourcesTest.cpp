@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures load from the compiled-in resources at their sizes, within their colour counts,
 // and show the parts that the window relies on.
 #include <QImage>

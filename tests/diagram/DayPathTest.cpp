@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One day's path on the recording canvas: the polyline from sunset back to sunrise, the hour
 // marks, the projection of sky points and the caption of the one-day view.
 #include <gtest/gtest.h>

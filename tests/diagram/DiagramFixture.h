@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A State record as start-up leaves it (zoom 1 at 15 twips per pixel, 23.45 S, June 22, view
 // azimuth 55 and tilt 10 degrees, the year view), and helpers to set up a day by hand.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The diagram on the Qt canvas: exact colours where the picture promises them, the stick's
 // width, identical redraws, and the same geometry at device pixel ratio 2.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dome frame on the recording canvas: disc, diameters, the letter N, the horizon line at
 // tilt 0 and the shadow stick.
 #include <gtest/gtest.h>

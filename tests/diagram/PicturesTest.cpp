@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the diagram of representative states as PNG files into the build folder, to be looked
 // at: build-*/tests/diagram-pictures/*.png.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt canvas: size and ratio, the pixel rules of each operation, text placement, sessions.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ellipse kept as a ready image covers exactly the pixels the direct drawing covers.
 #include <gtest/gtest.h>
 

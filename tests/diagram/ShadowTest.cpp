@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shadow mode on the recording canvas: the twelve rays, the shadow's length and direction, the
 // stick drawn again on top, and an hour without a sample.
 #include <gtest/gtest.h>

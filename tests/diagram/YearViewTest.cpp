@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The year view on the recording canvas: 27 paths in order and colour, the latitude text, the
 // date labels with their skip rules, and the selected date restored afterwards.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Copy menu: the coordinates text byte for byte, and what each command leaves on the clipboard.
 #include "export/Clipboard.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Help menu: the three texts byte for byte, and the box that shows them.
 #include "export/HelpMessages.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lines of a text in which every line, the last included, ends with a line feed.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared set-up for the solar model tests: a State with its constants and tables, as start-up
 // leaves it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // main() of the GUI tests: Qt's offscreen platform, a QApplication, then GoogleTest.
 #include <QApplication>
 #include <clocale>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The handlers of the latitude, date, hour, view and mode controls, and the nested Change and
 // Click events their settings raise: what each shows afterwards and how often the diagram and
 // the table are refreshed on the way.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finding Form1's controls by objectName, as a user's tools would, and the screens the tests use.
 #include <QObject>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form1 as the user meets it: its controls, its state after start-up, the focus, the menus.
 #include <QAction>
 #include <QApplication>

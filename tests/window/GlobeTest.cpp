@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The globe indicator: its disc and grey lines, and the blue line of the observer's parallel.
 #include "window/Globe.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up places the panels and sizes the diagram from the screen; the zoom bar re-sizes it.
 #include <QImage>
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Copy and Exit commands of the menu bar, on the window as it stands.
 #include <QApplication>
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen in twips and in pixels, for any resolution and density.
 #include <QGuiApplication>
 #include <QScreen>

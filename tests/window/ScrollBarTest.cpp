@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scroll bar layer: when Change is raised, what it sees, Min above Max, keys, mouse and wheel.
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every caption, and every text the program can write into a control, fits the control in the
 // window's font, at 15 and at 12 twips per pixel.
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the labels: latitude, date, shadow hour, table heading, declination and cells.
 #include "window/Texts.h"
 

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where no display can be opened, the program says so in one line on standard error and exits with
 # status 1, both with no display named at all and with one that cannot be reached.
 program="$1"

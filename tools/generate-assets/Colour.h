@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colours of the generator: linear light for mixing and lighting, sRGB (0 to 255) for the files.
 

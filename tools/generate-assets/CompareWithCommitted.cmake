@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the generator into a scratch folder and fails when any picture differs from the committed
 # one in assets/: the committed pictures must be exactly what the generator draws.
 #   cmake -DGENERATOR=<program> -DCOMMITTED=<assets folder> -DSCRATCH=<folder> -P CompareWithCommitted.cmake

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two glyphs above the view scroll bars, drawn pixel by pixel without antialiasing.
 

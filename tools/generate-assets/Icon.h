@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window icon: the sun's corona, a bright yellow ring round a black disc, on black.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Value noise from an integer hash: the same numbers on every run and every machine.
 

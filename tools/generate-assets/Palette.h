@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turning a picture of many colours into an indexed image of a few: a palette fitted to the
 // picture, then error diffusion, so that gradients stay smooth in 256 colours.

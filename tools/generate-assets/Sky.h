@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sky picture: a fish-eye view of a whole day's sun over a village on the edge of the hills.
 

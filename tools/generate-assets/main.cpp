@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's pictures into the folder given on the command line (assets/ of the
 // source tree). The same program always writes the same bytes.
 #include <QDir>
