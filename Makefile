@@ -1,6 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands a newcomer needs: `make run` and `make test`. Both install what is missing first.
-.PHONY: all deps build run test bench asan assets package clean
+.PHONY: all deps build run test bench asan assets package check-package clean
+
+# Builds are reproducible: times written into the program and the package are the last commit's.
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
+ifneq ($(SOURCE_DATE_EPOCH),)
+export SOURCE_DATE_EPOCH
+endif
 
 all: build
 
@@ -32,6 +38,11 @@ assets: build
 # The Debian package, build/release/orvanta_2.0.0_<arch>.deb (install it with apt-get install ./<file>).
 package: build
 	cd build/release && cpack -G DEB
+
+# Judges the package with lintian, desktop-file-validate, appstreamcli and hardening-check, and
+# builds it again in another folder to show that both builds give the same bytes.
+check-package: package
+	tools/check-package.sh build/release
 
 clean:
 	rm -rf build

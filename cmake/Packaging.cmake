@@ -1,22 +1,45 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installing the program as a desktop application, and the Debian package made from that install.
-#   cmake --install <build> --prefix <dir>     the program, its menu entry and its icons
+#   cmake --install <build> --prefix <dir>     the program, its menu entry, icons, metadata, manual
 #   cpack -G DEB  (in the build folder)        orvanta_2.0.0_<arch>.deb
+# The files beside the program are kept as source in dist/; the manual page and the changelog are
+# compressed here, without a name or a time in the header, so that two builds give the same bytes.
 include(GNUInstallDirs)
 
+set(ORVANTA_ID org.example.orvanta) # the reverse-DNS name of the desktop entry and the metadata
+set(dist ${PROJECT_SOURCE_DIR}/dist)
+set(docdir ${CMAKE_INSTALL_DATADIR}/doc/orvanta)
+
+set(compressed)
+foreach(file orvanta.1 changelog)
+    set(out ${CMAKE_BINARY_DIR}/dist/${file}.gz)
+    add_custom_command(OUTPUT ${out}
+        COMMAND ${CMAKE_COMMAND} -E copy ${dist}/${file} ${CMAKE_BINARY_DIR}/dist/${file}
+        COMMAND gzip -9nf ${CMAKE_BINARY_DIR}/dist/${file}
+        DEPENDS ${dist}/${file}
+        COMMENT "Compressing ${file}"
+        VERBATIM)
+    list(APPEND compressed ${out})
+endforeach()
+add_custom_target(orvanta_package_files ALL DEPENDS ${compressed})
+
 install(TARGETS orvanta RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/assets/orvanta.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${dist}/${ORVANTA_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${dist}/${ORVANTA_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size 32 48 64 128 256)
     install(FILES ${PROJECT_SOURCE_DIR}/assets/orvanta-${size}.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
         RENAME orvanta.png)
 endforeach()
+install(FILES ${CMAKE_BINARY_DIR}/dist/orvanta.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${dist}/copyright ${CMAKE_BINARY_DIR}/dist/changelog.gz DESTINATION ${docdir})
 
 set(CPACK_PACKAGE_NAME orvanta)
 set(CPACK_PACKAGE_VERSION 2.0.0)
 set(CPACK_PACKAGE_VENDOR "Orvanta team")
 set(CPACK_PACKAGE_CONTACT "Orvanta team <team@example.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "the sun's path across the sky for any day of the year")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "diagram of the sun's path across the sky on any day of the year")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Orvanta draws the sun's path across the sky dome for any day of the year\n"
     "and any latitude between 65 N and 65 S: sunrise, every whole hour of\n"

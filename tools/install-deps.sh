@@ -13,6 +13,7 @@ packages=(
     fonts-liberation2
     dpkg-dev
     locales
+    lintian desktop-file-utils appstream devscripts # make check-package
 )
 
 fail() { echo "install-deps: $*" >&2; exit 1; }

@@ -38,6 +38,7 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QString());
+    QGuiApplication::setDesktopFileName("org.example.orvanta"); // dist/org.example.orvanta.desktop
     if (!chosen && QApplication::platformName() == "minimal") {
         std::fputs(noDisplay, stderr);
         return 1;

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Judges the Debian package that `make package` built, with Debian's own tools, on the files as the
+# package installs them; then builds the package again from the same sources in a fresh folder and
+# compares the two byte for byte. Prints each tool's verdict; exits non-zero if any of them fails,
+# and any error or warning from a tool is a failure.
+#   tools/check-package.sh BUILD_FOLDER      (make check-package: build/release)
+set -uo pipefail
+cd "$(dirname "$0")/.."
+
+build=${1:?usage: tools/check-package.sh BUILD_FOLDER}
+: "${SOURCE_DATE_EPOCH:?must be set, as make sets it, for the second build to match the first}"
+second=build/package-rebuild
+
+debs=("$build"/orvanta_*.deb)
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+    echo "check-package: need exactly one package in $build" >&2
+    exit 1
+fi
+deb=${debs[0]}
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$deb" "$root"
+
+failed=()
+# verdict NAME STATUS OUTPUT: shows what the tool said and whether it passed.
+verdict() {
+    [ -n "$3" ] && printf '%s\n' "$3" | sed 's/^/    /'
+    if [ "$2" -eq 0 ]; then
+        echo "check-package: $1: passed"
+    else
+        echo "check-package: $1: FAILED"
+        failed+=("$1")
+    fi
+}
+
+echo "check-package: $deb"
+
+# Informational tags are shown; errors and warnings fail.
+out=$(lintian --display-info --fail-on error,warning "$deb" 2>&1)
+verdict lintian $? "$out"
+
+# The validator is silent on a good entry: any hint, warning or error fails.
+out=$(desktop-file-validate "$root"/usr/share/applications/*.desktop 2>&1)
+status=$?
+[ -z "$out" ] || status=1
+verdict desktop-file-validate $status "$out"
+
+# validate judges the metadata; validate-tree also finds the desktop entry and icon it names.
+for command in validate validate-tree; do
+    if [ $command = validate ]; then
+        out=$(appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml 2>&1)
+    else
+        out=$(appstreamcli validate-tree --no-net "$root" 2>&1)
+    fi
+    status=$?
+    grep -qE '^ *[EW]: ' <<<"$out" && status=1
+    verdict "appstreamcli $command" $status "$out"
+done
+
+# Debian 12's C library and start files carry no control-flow protection marks, so no program
+# built on it shows them. The program makes no libc call that fortification could check (its
+# memcpy, memmove and memset come from the standard library's templates with sizes unknown at
+# compile time), so hardening-check finds no fortified function; that the flag reached every
+# compile is checked on the second build below. Every other check must pass.
+out=$(hardening-check --nocfprotection --nofortify "$root"/usr/bin/orvanta 2>&1)
+verdict hardening-check $? "$out"
+
+# The second build makes only what the package holds.
+rm -rf "$second"
+out=$({ cmake --preset release -B "$second" -DBUILD_TESTING=OFF \
+    -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON &&
+    cmake --build "$second" --target orvanta orvanta_package_files &&
+    (cd "$second" && cpack -G DEB); } 2>&1)
+status=$?
+again=$second/$(basename "$deb")
+if [ $status -ne 0 ]; then
+    out=$(tail -n 20 <<<"$out")
+elif cmp -s "$deb" "$again"; then
+    out="$(sha256sum "$deb" "$again")"
+else
+    status=1
+    out="$deb and $again differ"
+fi
+verdict "reproducible build" $status "$out"
+
+commands=$(grep -c '"command":' "$second"/compile_commands.json)
+fortified=$(grep -c '"command":.* -D_FORTIFY_SOURCE=2 ' "$second"/compile_commands.json)
+status=0
+[ "$commands" -gt 0 ] && [ "$fortified" -eq "$commands" ] || status=1
+verdict "fortified compiles" $status "$fortified of $commands compiles with -D_FORTIFY_SOURCE=2"
+
+if [ ${#failed[@]} -ne 0 ]; then
+    echo "check-package: FAILED: ${failed[*]}"
+    exit 1
+fi
+echo "check-package: all checks passed"
