@@ -38,11 +38,12 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QString());
-    QGuiApplication::setDesktopFileName("org.example.orvanta"); // dist/org.example.orvanta.desktop
     if (!chosen && QApplication::platformName() == "minimal") {
         std::fputs(noDisplay, stderr);
         return 1;
     }
+    // Wayland matches the window to its menu entry by this name (dist/org.example.orvanta.desktop).
+    QGuiApplication::setDesktopFileName("org.example.orvanta");
     // Numbers are written with a point in every language.
     std::setlocale(LC_NUMERIC, "C");
     QLocale::setDefault(QLocale::c());
