@@ -85,10 +85,11 @@ else
 fi
 verdict "reproducible build" $status "$out"
 
-commands=$(grep -c '"command":' "$second"/compile_commands.json)
-fortified=$(grep -c '"command":.* -D_FORTIFY_SOURCE=2 ' "$second"/compile_commands.json)
+database=$second/compile_commands.json
+commands=$(grep -c '"command":' "$database" 2>/dev/null)
+fortified=$(grep -c '"command":.* -D_FORTIFY_SOURCE=2 ' "$database" 2>/dev/null)
 status=0
-[ "$commands" -gt 0 ] && [ "$fortified" -eq "$commands" ] || status=1
+[ "${commands:-0}" -gt 0 ] && [ "${fortified:-0}" -eq "$commands" ] || status=1
 verdict "fortified compiles" $status "$fortified of $commands compiles with -D_FORTIFY_SOURCE=2"
 
 if [ ${#failed[@]} -ne 0 ]; then
