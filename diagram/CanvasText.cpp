@@ -55,7 +55,10 @@ const QFont& CanvasText::Font(Single fontSize)
 
 // Qt draws a font at whole pixel sizes: 8 points at 96 dpi (10.67 pixels) are drawn and measured
 // as 11.
-int CanvasText::PixelSize(Single fontSize) { return QFontInfo(QFont(Font(fontSize), &MetricsDevice())).pixelSize(); }
+int CanvasText::PixelSize(Single fontSize)
+{
+    return QFontInfo(QFont(Font(fontSize), &MetricsDevice())).pixelSize();
+}
 
 double CanvasText::Ascent(Single fontSize)
 {

@@ -6,7 +6,8 @@
 
 namespace orvanta {
 
-QByteArray DiagramSvg(State s, const QtCanvas& picture, std::string_view latitudeText, std::string_view dateText)
+QByteArray DiagramSvg(
+    State s, const QtCanvas& picture, std::string_view latitudeText, std::string_view dateText)
 {
     SvgCanvas svg(picture.BackColor(), picture.TwipsPerPixelX(), picture.TwipsPerPixelY(),
         QSize(picture.InnerWidthPixels(), picture.InnerHeightPixels()), picture.Height());

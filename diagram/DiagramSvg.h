@@ -13,6 +13,7 @@ namespace orvanta {
 // What DrawDiagram draws from s, written on an SvgCanvas with the background, twips ratios, inner
 // size, outer height and font size of picture (the canvas the window shows). s is a copy, since
 // the drawing writes working fields and the year view runs DayHours: copying changes nothing.
-QByteArray DiagramSvg(State s, const QtCanvas& picture, std::string_view latitudeText, std::string_view dateText);
+QByteArray DiagramSvg(
+    State s, const QtCanvas& picture, std::string_view latitudeText, std::string_view dateText);
 
 } // namespace orvanta

@@ -177,7 +177,8 @@ void QtCanvas::PSet(Single x, Single y)
 {
     QPainter& p = Painter();
     if (p.isActive()) {
-        p.fillRect(raster::Dot(raster::ToPixel(x, twipsX), raster::ToPixel(y, twipsY), std::max<int>(DrawWidth, 1)),
+        p.fillRect(
+            raster::Dot(raster::ToPixel(x, twipsX), raster::ToPixel(y, twipsY), std::max<int>(DrawWidth, 1)),
             ToQColor(ForeColor));
     }
     CurrentX = x;

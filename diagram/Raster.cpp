@@ -40,13 +40,17 @@ QRect PixelRect(int x1, int y1, int x2, int y2)
 
 QRect Dot(int x, int y, int width) { return QRect(x - (width - 1) / 2, y - (width - 1) / 2, width, width); }
 
-HalfAxes EllipseHalfAxes(Single radius, std::optional<Single> aspect, Integer twipsPerPixelX, Integer twipsPerPixelY)
+HalfAxes EllipseHalfAxes(
+    Single radius, std::optional<Single> aspect, Integer twipsPerPixelX, Integer twipsPerPixelY)
 {
     return { std::abs(static_cast<double>(radius)) / twipsPerPixelX,
         std::abs(static_cast<double>(radius) * aspect.value_or(1.0f)) / twipsPerPixelY };
 }
 
-int HalfExtent(double halfAxis, int width) { return static_cast<int>(std::floor(halfAxis + width / 2.0 + slack)); }
+int HalfExtent(double halfAxis, int width)
+{
+    return static_cast<int>(std::floor(halfAxis + width / 2.0 + slack));
+}
 
 void StrokeLine(QPainter& p, int x1, int y1, int x2, int y2, int width, const QColor& colour, qreal ratio)
 {

@@ -28,7 +28,8 @@ struct HalfAxes {
     double a; // horizontal
     double b; // vertical
 };
-HalfAxes EllipseHalfAxes(Single radius, std::optional<Single> aspect, Integer twipsPerPixelX, Integer twipsPerPixelY);
+HalfAxes EllipseHalfAxes(
+    Single radius, std::optional<Single> aspect, Integer twipsPerPixelX, Integer twipsPerPixelY);
 
 // The whole pixels an ellipse of the given half-axis and pen width reaches from its centre pixel.
 int HalfExtent(double halfAxis, int width);

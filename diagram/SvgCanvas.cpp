@@ -42,7 +42,8 @@ QByteArray SvgCanvas::Document() const
     w.writeAttribute(QStringLiteral("version"), QStringLiteral("1.1"));
     w.writeAttribute(QStringLiteral("width"), Number(size.width()));
     w.writeAttribute(QStringLiteral("height"), Number(size.height()));
-    w.writeAttribute(QStringLiteral("viewBox"), QStringLiteral("0 0 %1 %2").arg(size.width()).arg(size.height()));
+    w.writeAttribute(
+        QStringLiteral("viewBox"), QStringLiteral("0 0 %1 %2").arg(size.width()).arg(size.height()));
     w.writeAttribute(QStringLiteral("shape-rendering"), QStringLiteral("crispEdges"));
     w.writeAttribute(QStringLiteral("font-family"), QString::fromLatin1(programFontFamily));
     for (const Element& e : elements) {
@@ -186,7 +187,8 @@ void SvgCanvas::Print(std::string_view line)
         e.attributes.append(QStringLiteral("y"), Number(PixelY(CurrentY) + text.Ascent(FontSize)));
         e.attributes.append(QStringLiteral("font-size"), Number(text.PixelSize(FontSize)));
         e.attributes.append(QStringLiteral("fill"), Colour(ForeColor));
-        e.attributes.append(QStringLiteral("xml:space"), QStringLiteral("preserve")); // the caption's runs of blanks
+        e.attributes.append(
+            QStringLiteral("xml:space"), QStringLiteral("preserve")); // the caption's runs of blanks
         e.text = FromUtf8(line);
     }
     CurrentX = 0;

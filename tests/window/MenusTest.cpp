@@ -51,7 +51,7 @@ namespace {
         form.CopTab->trigger();
         const QMimeData* data = QApplication::clipboard()->mimeData();
         ASSERT_NE(data, nullptr);
-        EXPECT_EQ(data->formats(), QStringList { "text/plain" });
+        EXPECT_EQ(data->formats(), (QStringList { "text/plain", "text/html" }));
         const std::string text = data->text().toStdString();
         EXPECT_EQ(text, CoordinatesText(form.state, "Jun 10", Caption(*form.Label10)));
         // The samples of June 10 computed afresh, not those of December 22 that the year view drew last.
