@@ -65,8 +65,7 @@ public:
 
 private:
     CanvasOp& Record(CanvasOp::Kind kind);
-    CanvasOp& Segment(
-        CanvasOp::Kind kind, Single x1, Single y1, Single x2, Single y2, std::optional<Double> colour);
+    CanvasOp& Segment(CanvasOp::Kind kind, Single x1, Single y1, Single x2, Single y2, std::optional<Double> colour);
     Single outer;
 };
 
