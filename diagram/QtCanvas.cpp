@@ -20,7 +20,7 @@ QtCanvas::QtCanvas(Double backColor, Integer twipsPerPixelX, Integer twipsPerPix
     : backColour(backColor)
     , twipsX(std::max<Integer>(twipsPerPixelX, 1))
     , twipsY(std::max<Integer>(twipsPerPixelY, 1))
-    , text(twipsX, twipsY)
+    , fonts(twipsX, twipsY)
 {
 }
 
@@ -186,17 +186,17 @@ void QtCanvas::PSet(Single x, Single y)
     Touched();
 }
 
-void QtCanvas::Print(std::string_view line)
+void QtCanvas::Print(std::string_view text)
 {
-    const Single lineHeight = TextHeight(line);
-    if (!line.empty()) {
+    const Single lineHeight = TextHeight(text);
+    if (!text.empty()) {
         QPainter& p = Painter();
         if (p.isActive()) {
-            p.setFont(text.Font(FontSize));
+            p.setFont(fonts.Font(FontSize));
             p.setPen(ToQColor(ForeColor));
             p.drawText(QPointF(raster::ToPixel(CurrentX, twipsX),
-                           raster::ToPixel(CurrentY, twipsY) + text.Ascent(FontSize)),
-                FromUtf8(line));
+                           raster::ToPixel(CurrentY, twipsY) + fonts.Ascent(FontSize)),
+                FromUtf8(text));
         }
     }
     CurrentX = 0;
@@ -204,8 +204,8 @@ void QtCanvas::Print(std::string_view line)
     Touched();
 }
 
-Single QtCanvas::TextWidth(std::string_view line) { return text.Width(FontSize, line); }
+Single QtCanvas::TextWidth(std::string_view text) { return fonts.Width(FontSize, text); }
 
-Single QtCanvas::TextHeight(std::string_view) { return text.Height(FontSize); }
+Single QtCanvas::TextHeight(std::string_view) { return fonts.Height(FontSize); }
 
 } // namespace orvanta

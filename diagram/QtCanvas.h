@@ -120,7 +120,7 @@ private:
     int sessionDepth = 0;
     std::function<void()> changed;
     raster::EllipseCache ellipses;
-    CanvasText text;
+    CanvasText fonts;
 };
 
 } // namespace orvanta

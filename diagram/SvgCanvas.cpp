@@ -25,7 +25,7 @@ SvgCanvas::SvgCanvas(
     , twipsY(std::max<Integer>(twipsPerPixelY, 1))
     , size(innerPixels)
     , outerHeight(outer)
-    , text(twipsX, twipsY)
+    , fonts(twipsX, twipsY)
 {
     Rectangle(QRect(QPoint(0, 0), size), backColour); // as a new image starts
 }
@@ -102,8 +102,10 @@ void SvgCanvas::Stroke(Single x1, Single y1, Single x2, Single y2, Double colour
         a.append(QStringLiteral("y2"), Number(py2 + 0.5));
         a.append(QStringLiteral("stroke"), Colour(colour));
         a.append(QStringLiteral("stroke-width"), Number(w));
-        const bool band = w == 1 || px1 == px2 || py1 == py2;
-        a.append(QStringLiteral("stroke-linecap"), band ? QStringLiteral("square") : QStringLiteral("round"));
+        // Square ends cover the end pixels as the bitmap's thin lines and row or column bands do.
+        const bool square = w == 1 || px1 == px2 || py1 == py2;
+        a.append(
+            QStringLiteral("stroke-linecap"), square ? QStringLiteral("square") : QStringLiteral("round"));
     }
     CurrentX = x2;
     CurrentY = y2;
@@ -178,25 +180,25 @@ void SvgCanvas::PSet(Single x, Single y)
     CurrentY = y;
 }
 
-void SvgCanvas::Print(std::string_view line)
+void SvgCanvas::Print(std::string_view text)
 {
-    const Single lineHeight = TextHeight(line);
-    if (!line.empty()) {
+    const Single lineHeight = TextHeight(text);
+    if (!text.empty()) {
         Element& e = Add(QStringLiteral("text"));
         e.attributes.append(QStringLiteral("x"), Number(PixelX(CurrentX)));
-        e.attributes.append(QStringLiteral("y"), Number(PixelY(CurrentY) + text.Ascent(FontSize)));
-        e.attributes.append(QStringLiteral("font-size"), Number(text.PixelSize(FontSize)));
+        e.attributes.append(QStringLiteral("y"), Number(PixelY(CurrentY) + fonts.Ascent(FontSize)));
+        e.attributes.append(QStringLiteral("font-size"), Number(fonts.PixelSize(FontSize)));
         e.attributes.append(QStringLiteral("fill"), Colour(ForeColor));
-        e.attributes.append(
-            QStringLiteral("xml:space"), QStringLiteral("preserve")); // the caption's runs of blanks
-        e.text = FromUtf8(line);
+        // Runs of blanks, as in the caption, are kept rather than collapsed.
+        e.attributes.append(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+        e.text = FromUtf8(text);
     }
     CurrentX = 0;
     CurrentY += lineHeight;
 }
 
-Single SvgCanvas::TextWidth(std::string_view line) { return text.Width(FontSize, line); }
+Single SvgCanvas::TextWidth(std::string_view text) { return fonts.Width(FontSize, text); }
 
-Single SvgCanvas::TextHeight(std::string_view) { return text.Height(FontSize); }
+Single SvgCanvas::TextHeight(std::string_view) { return fonts.Height(FontSize); }
 
 } // namespace orvanta

@@ -75,7 +75,7 @@ private:
     Integer twipsY;
     QSize size;
     Single outerHeight;
-    CanvasText text;
+    CanvasText fonts;
     std::vector<Element> elements;
 };
 
