@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // DrawDiagram into the Qt canvas: the year view at zoom 1 and 5 and a one-day shadow view, at
-// device pixel ratio 1 (and the zoom-5 year view at 2 for comparison).
+// device pixel ratio 1 (and the zoom-5 year view at 2 for comparison). And what the picture copy
+// adds to the bitmap: the same views drawn again as the SVG document, with its size in bytes.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 
+#include "diagram/DiagramSvg.h"
 #include "diagram/DrawDiagram.h"
 #include "diagram/QtCanvas.h"
 #include "diagram/RecordingCanvas.h"
@@ -71,11 +73,32 @@ void YearViewRecordingOnly(benchmark::State& bench)
     }
 }
 
+// DiagramSvg as Copy, Picture runs it: a copy of the State drawn on an SVG canvas of the
+// picture's size, then written out.
+void Svg(benchmark::State& bench, const Zoom& z, Integer mode, Integer shadowOn)
+{
+    State s = StartUp(z);
+    s.diagramMode = mode;
+    s.shadowOn = shadowOn;
+    QtCanvas picture(Rgb(255, 255, 255), 15, 15);
+    picture.FontSize = z.fontSize;
+    picture.SetSize(z.width, z.height, 2);
+    QByteArray svg = DiagramSvg(s, picture, "Lat: 23.45\u00b0 S", "Jun 22");
+    for (auto _ : bench) {
+        svg = DiagramSvg(s, picture, "Lat: 23.45\u00b0 S", "Jun 22");
+        benchmark::DoNotOptimize(svg.constData());
+    }
+    bench.counters["bytes"] = static_cast<double>(svg.size());
+}
+
 void YearViewZoom1(benchmark::State& b) { Draw(b, zoom1, 12, 0, 1); }
 void YearViewZoom5(benchmark::State& b) { Draw(b, zoom5, 12, 0, 1); }
 void YearViewZoom5Ratio2(benchmark::State& b) { Draw(b, zoom5, 12, 0, 2); }
 void ShadowDayZoom1(benchmark::State& b) { Draw(b, zoom1, 1, 1, 1); }
 void ShadowDayZoom5(benchmark::State& b) { Draw(b, zoom5, 1, 1, 1); }
+void SvgYearViewZoom1(benchmark::State& b) { Svg(b, zoom1, 12, 0); }
+void SvgYearViewZoom5(benchmark::State& b) { Svg(b, zoom5, 12, 0); }
+void SvgShadowDayZoom1(benchmark::State& b) { Svg(b, zoom1, 1, 1); }
 
 BENCHMARK(YearViewRecordingOnly)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(YearViewZoom1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
@@ -83,6 +106,9 @@ BENCHMARK(YearViewZoom5)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportA
 BENCHMARK(YearViewZoom5Ratio2)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(ShadowDayZoom1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(ShadowDayZoom5)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(SvgYearViewZoom1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(SvgYearViewZoom5)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(SvgShadowDayZoom1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 
 } // namespace
 } // namespace orvanta

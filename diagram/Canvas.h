@@ -2,8 +2,8 @@
 #pragma once
 // The drawing surface of a picture box: the operations the diagram and the globe draw with.
 // Coordinates are twips (Single) from the top-left of the inner area, y downward; colours are
-// packed RGB values. Two implementations: QtCanvas paints into a QImage; RecordingCanvas
-// (tests) logs every operation.
+// packed RGB values. Three implementations: QtCanvas paints into a QImage; SvgCanvas writes the
+// same drawing as an SVG document (the picture copy); RecordingCanvas (tests) logs every operation.
 
 #include <optional>
 #include <string_view>

@@ -1,42 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagram/QtCanvas.h"
 
-#include <QFontMetricsF>
 #include <QString>
 #include <algorithm>
 #include <cmath>
 
-#include "diagram/ProgramFont.h"
 #include "diagram/Raster.h"
 #include "state/Numeric.h"
 
 namespace orvanta {
-
-namespace {
-
-// Every image and every metric uses 96 dots per inch, so that a font size in points always
-// means the same number of pixels (points x 4 / 3); the wanted pixel size is converted back.
-constexpr int dotsPerMeter = 3780; // 96.01 dpi, reported as 96
-constexpr double pointsPerPixel = 0.75;
-
-// The device that font metrics are taken on; an image of the canvas would give the same.
-const QImage& MetricsDevice()
-{
-    static const QImage device = [] {
-        QImage d(1, 1, QImage::Format_RGB32);
-        d.setDotsPerMeterX(dotsPerMeter);
-        d.setDotsPerMeterY(dotsPerMeter);
-        return d;
-    }();
-    return device;
-}
-
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 QColor ToQColor(Double rgb)
 {
@@ -48,6 +20,7 @@ QtCanvas::QtCanvas(Double backColor, Integer twipsPerPixelX, Integer twipsPerPix
     : backColour(backColor)
     , twipsX(std::max<Integer>(twipsPerPixelX, 1))
     , twipsY(std::max<Integer>(twipsPerPixelY, 1))
+    , fonts(twipsX, twipsY)
 {
 }
 
@@ -71,8 +44,8 @@ void QtCanvas::SetSize(Single width, Single height, int borderPixels, qreal devi
     image = QImage(static_cast<int>(std::lround(innerWidth * ratio)),
         static_cast<int>(std::lround(innerHeight * ratio)), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
+    image.setDotsPerMeterX(canvasDotsPerMeter);
+    image.setDotsPerMeterY(canvasDotsPerMeter);
     image.fill(ToQColor(backColour));
     if (changed)
         changed();
@@ -123,17 +96,6 @@ void QtCanvas::Touched()
     ClosePainter();
     if (changed)
         changed();
-}
-
-const QFont& QtCanvas::Font()
-{
-    if (FontSize != fontSizeOfFont) {
-        font = QFont(QString::fromLatin1(programFontFamily));
-        const double pixels = static_cast<double>(FontSize) * 20.0 / twipsY;
-        font.setPointSizeF(std::max(1.0, pixels * pointsPerPixel));
-        fontSizeOfFont = FontSize;
-    }
-    return font;
 }
 
 void QtCanvas::Cls()
@@ -200,11 +162,10 @@ void QtCanvas::Circle(
 {
     QPainter& p = Painter();
     if (p.isActive()) {
-        const double a = std::abs(static_cast<double>(radius)) / twipsX;
-        const double b = std::abs(static_cast<double>(radius) * aspect.value_or(1.0f)) / twipsY;
+        const raster::HalfAxes axes = raster::EllipseHalfAxes(radius, aspect, twipsX, twipsY);
         const std::optional<QColor> fill
             = FillStyle == 0 ? std::optional<QColor>(ToQColor(FillColor)) : std::nullopt;
-        ellipses.Draw(p, raster::ToPixel(x, twipsX), raster::ToPixel(y, twipsY), a, b,
+        ellipses.Draw(p, raster::ToPixel(x, twipsX), raster::ToPixel(y, twipsY), axes.a, axes.b,
             std::max<int>(DrawWidth, 1), ToQColor(colour.value_or(ForeColor)), fill);
     }
     CurrentX = x;
@@ -216,10 +177,9 @@ void QtCanvas::PSet(Single x, Single y)
 {
     QPainter& p = Painter();
     if (p.isActive()) {
-        const int px = raster::ToPixel(x, twipsX);
-        const int py = raster::ToPixel(y, twipsY);
-        const int w = std::max<int>(DrawWidth, 1);
-        p.fillRect(QRect(px - (w - 1) / 2, py - (w - 1) / 2, w, w), ToQColor(ForeColor));
+        p.fillRect(
+            raster::Dot(raster::ToPixel(x, twipsX), raster::ToPixel(y, twipsY), std::max<int>(DrawWidth, 1)),
+            ToQColor(ForeColor));
     }
     CurrentX = x;
     CurrentY = y;
@@ -232,11 +192,10 @@ void QtCanvas::Print(std::string_view text)
     if (!text.empty()) {
         QPainter& p = Painter();
         if (p.isActive()) {
-            const QFont& f = Font();
-            p.setFont(f);
+            p.setFont(fonts.Font(FontSize));
             p.setPen(ToQColor(ForeColor));
-            const double ascent = std::round(QFontMetricsF(f, &MetricsDevice()).ascent());
-            p.drawText(QPointF(raster::ToPixel(CurrentX, twipsX), raster::ToPixel(CurrentY, twipsY) + ascent),
+            p.drawText(QPointF(raster::ToPixel(CurrentX, twipsX),
+                           raster::ToPixel(CurrentY, twipsY) + fonts.Ascent(FontSize)),
                 FromUtf8(text));
         }
     }
@@ -245,15 +204,8 @@ void QtCanvas::Print(std::string_view text)
     Touched();
 }
 
-Single QtCanvas::TextWidth(std::string_view text)
-{
-    const double pixels = QFontMetricsF(Font(), &MetricsDevice()).horizontalAdvance(FromUtf8(text));
-    return static_cast<Single>(std::round(pixels) * twipsX);
-}
+Single QtCanvas::TextWidth(std::string_view text) { return fonts.Width(FontSize, text); }
 
-Single QtCanvas::TextHeight(std::string_view)
-{
-    return static_cast<Single>(std::ceil(QFontMetricsF(Font(), &MetricsDevice()).height()) * twipsY);
-}
+Single QtCanvas::TextHeight(std::string_view) { return fonts.Height(FontSize); }
 
 } // namespace orvanta

@@ -27,13 +27,13 @@
 // area: 496 x 371 pixels for a 7500 x 5625-twip box at 15 twips per pixel with a 2-pixel border.
 
 #include <QColor>
-#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <functional>
 #include <memory>
 
 #include "diagram/Canvas.h"
+#include "diagram/CanvasText.h"
 #include "diagram/Raster.h"
 
 namespace orvanta {
@@ -106,7 +106,6 @@ private:
     void ClosePainter();
     QPainter& Painter(); // the open painter, set up for the current state
     void Touched(); // ends an operation: runs the changed handler outside a Session
-    const QFont& Font(); // programFontFamily at the current FontSize
     void StrokeSegment(QPainter& p, Single x1, Single y1, Single x2, Single y2, Double colour);
 
     Double backColour;
@@ -121,8 +120,7 @@ private:
     int sessionDepth = 0;
     std::function<void()> changed;
     raster::EllipseCache ellipses;
-    QFont font;
-    Single fontSizeOfFont = -1; // the FontSize that font was made for
+    CanvasText fonts;
 };
 
 } // namespace orvanta

@@ -38,6 +38,20 @@ QRect PixelRect(int x1, int y1, int x2, int y2)
     return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
 }
 
+QRect Dot(int x, int y, int width) { return QRect(x - (width - 1) / 2, y - (width - 1) / 2, width, width); }
+
+HalfAxes EllipseHalfAxes(
+    Single radius, std::optional<Single> aspect, Integer twipsPerPixelX, Integer twipsPerPixelY)
+{
+    return { std::abs(static_cast<double>(radius)) / twipsPerPixelX,
+        std::abs(static_cast<double>(radius) * aspect.value_or(1.0f)) / twipsPerPixelY };
+}
+
+int HalfExtent(double halfAxis, int width)
+{
+    return static_cast<int>(std::floor(halfAxis + width / 2.0 + slack));
+}
+
 void StrokeLine(QPainter& p, int x1, int y1, int x2, int y2, int width, const QColor& colour, qreal ratio)
 {
     const int before = (width - 1) / 2; // pixels of the band before the centre line, then after
@@ -59,11 +73,21 @@ void StrokeLine(QPainter& p, int x1, int y1, int x2, int y2, int width, const QC
     p.drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
 }
 
-void BoxOutline(QPainter& p, const QRect& box, int width, const QColor& colour)
+QRect OutlineBounds(const QRect& box, int width)
 {
     const int before = (width - 1) / 2;
-    const QRect outer = box.adjusted(-before, -before, width / 2, width / 2);
-    if (outer.width() <= 2 * width || outer.height() <= 2 * width) {
+    return box.adjusted(-before, -before, width / 2, width / 2);
+}
+
+bool OutlineIsSolid(const QRect& bounds, int width)
+{
+    return bounds.width() <= 2 * width || bounds.height() <= 2 * width;
+}
+
+void BoxOutline(QPainter& p, const QRect& box, int width, const QColor& colour)
+{
+    const QRect outer = OutlineBounds(box, width);
+    if (OutlineIsSolid(outer, width)) {
         p.fillRect(outer, colour);
         return;
     }
@@ -113,8 +137,8 @@ void EllipseCache::Draw(QPainter& p, int cx, int cy, double a, double b, int wid
     const qreal ratio = p.device()->devicePixelRatio();
     const std::optional<QRgb> fillRgb = fill ? std::optional<QRgb>(fill->rgb()) : std::nullopt;
     // The same half-extents as Ellipse: the image holds exactly its pixels.
-    const int ex = static_cast<int>(std::floor(a + width / 2.0 + slack));
-    const int ey = static_cast<int>(std::floor(b + width / 2.0 + slack));
+    const int ex = HalfExtent(a, width);
+    const int ey = HalfExtent(b, width);
     auto found = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) {
         return e.a == a && e.b == b && e.width == width && e.outline == outline.rgb() && e.fill == fillRgb
             && e.ratio == ratio;

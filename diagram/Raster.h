@@ -20,13 +20,30 @@ int ToPixel(Single twips, Integer twipsPerPixel);
 // The box with both corner pixels included.
 QRect PixelRect(int x1, int y1, int x2, int y2);
 
+// The width x width pixels of a point at pixel (x, y), as PSet paints it.
+QRect Dot(int x, int y, int width);
+
+// The half-axes in pixels of a Circle of radius twips, squashed vertically by its aspect.
+struct HalfAxes {
+    double a; // horizontal
+    double b; // vertical
+};
+HalfAxes EllipseHalfAxes(
+    Single radius, std::optional<Single> aspect, Integer twipsPerPixelX, Integer twipsPerPixelY);
+
+// The whole pixels an ellipse of the given half-axis and pen width reaches from its centre pixel.
+int HalfExtent(double halfAxis, int width);
+
 // A stroke of the given width in pixels that covers the pixels of both end points. Horizontal and
 // vertical strokes are exact bands; others are Qt's aliased lines (ends capped square at width 1,
 // round above it).
 void StrokeLine(QPainter& p, int x1, int y1, int x2, int y2, int width, const QColor& colour, qreal ratio);
 
-// The outline of a box, a band of the given width centred on each edge.
+// The outline of a box, a band of the given width centred on each edge. OutlineBounds is the box
+// the band covers; when OutlineIsSolid, the band leaves no inside and the outline is that box.
 void BoxOutline(QPainter& p, const QRect& box, int width, const QColor& colour);
+QRect OutlineBounds(const QRect& box, int width);
+bool OutlineIsSolid(const QRect& bounds, int width);
 
 // An ellipse around the centre of pixel (cx, cy) with half-axes a and b pixels: the pixels whose
 // centres lie within the half-axes widened by half the pen width. Those within width pixels of the

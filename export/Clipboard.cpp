@@ -6,52 +6,149 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 #include <QString>
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace orvanta {
 
 namespace {
 
+constexpr std::string_view title = "Orvanta 2.0 - Sun Coordinates";
+constexpr std::array<std::string_view, 3> headings { "Solar hour", "Sun's Azimuth", "Sun's Altitude" };
+
 // North above the equator, south below it, and no letter on the equator itself.
 std::string_view Hemisphere(Single latitude) { return latitude > 0 ? "N" : latitude < 0 ? "S" : ""; }
+
+std::string LatitudeLine(const State& s, std::string_view dateCaption, std::string_view declinationCaption)
+{
+    std::string line = "Latitude = ";
+    line += FormatPattern(std::fabs(s.latitude), "0.00 ");
+    line += Hemisphere(s.latitude);
+    line += ".  Day = ";
+    line += dateCaption;
+    line += ".  ";
+    line += declinationCaption;
+    return line;
+}
+
+// The samples that both copies list: 0..lastSampleIndex, within the arrays.
+int SampleCount(const State& s)
+{
+    return std::clamp(s.lastSampleIndex + 1, 0, static_cast<int>(s.sampleHour.size()));
+}
+
+// Sample i as both copies write it: the hour with two decimals, the angles with one.
+std::array<std::string, 3> SampleFields(const State& s, int i)
+{
+    return { FormatPattern(s.sampleHour[i], "0.00"), FormatPattern(s.sampleAzimuth[i], "0.0"),
+        FormatPattern(s.sampleAltitude[i], "0.0") };
+}
+
+template <typename Fields> std::string Joined(const Fields& fields, char separator)
+{
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            line += separator;
+        line += fields[i];
+    }
+    return line;
+}
+
+std::string Escaped(std::string_view text)
+{
+    std::string out;
+    for (const char ch : text) {
+        switch (ch) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += ch;
+        }
+    }
+    return out;
+}
+
+// A table row of header (th) or data (td) cells.
+template <typename Fields> std::string Row(const Fields& fields, const std::string& tag)
+{
+    std::string row = "<tr>";
+    for (const auto& field : fields)
+        row += "<" + tag + ">" + Escaped(field) + "</" + tag + ">";
+    return row + "</tr>\n";
+}
+
+void Put(QMimeData* data)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setMimeData(data);
+}
 
 } // namespace
 
 std::string CoordinatesText(const State& s, std::string_view dateCaption, std::string_view declinationCaption)
 {
-    std::string text = "Orvanta 2.0 - Sun Coordinates\n";
-    text += "Latitude = ";
-    text += FormatPattern(std::fabs(s.latitude), "0.00 ");
-    text += Hemisphere(s.latitude);
-    text += ".  Day = ";
-    text += dateCaption;
-    text += ".  ";
-    text += declinationCaption;
-    text += "\n\nSolar hour,Sun's Azimuth,Sun's Altitude\n";
-    for (int i = 0; i <= s.lastSampleIndex && i < static_cast<int>(s.sampleHour.size()); ++i) {
-        text += FormatPattern(s.sampleHour[i], "0.00");
-        text += ',';
-        text += FormatPattern(s.sampleAzimuth[i], "0.0");
-        text += ',';
-        text += FormatPattern(s.sampleAltitude[i], "0.0");
+    std::string text(title);
+    text += '\n';
+    text += LatitudeLine(s, dateCaption, declinationCaption);
+    text += "\n\n";
+    text += Joined(headings, ',');
+    text += '\n';
+    for (int i = 0; i < SampleCount(s); ++i) {
+        text += Joined(SampleFields(s, i), ',');
         text += '\n';
     }
     return text;
 }
 
-void CopyText(const std::string& text)
+// The latitude line keeps its runs of two blanks (white-space: pre), as in the text.
+std::string CoordinatesHtml(const State& s, std::string_view dateCaption, std::string_view declinationCaption)
 {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(QString::fromStdString(text));
+    std::string html = "<!DOCTYPE html>\n<html>\n<head>\n"
+                       "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\n"
+                       "</head>\n<body>\n";
+    html += "<p>" + Escaped(title) + "</p>\n";
+    html += "<p style=\"white-space: pre\">" + Escaped(LatitudeLine(s, dateCaption, declinationCaption))
+        + "</p>\n";
+    html += "<table>\n";
+    html += Row(headings, "th");
+    for (int i = 0; i < SampleCount(s); ++i)
+        html += Row(SampleFields(s, i), "td");
+    html += "</table>\n</body>\n</html>\n";
+    return html;
 }
 
-void CopyImage(const QImage& image)
+// What QClipboard::setText and setImage put there, in one item with the second flavour.
+void CopyText(const std::string& text, const std::string& html)
 {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    clipboard->setImage(image);
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(text));
+    if (!html.empty())
+        data->setHtml(QString::fromStdString(html));
+    Put(data);
+}
+
+void CopyImage(const QImage& image, const QByteArray& svg)
+{
+    auto* data = new QMimeData;
+    data->setImageData(image);
+    if (!svg.isEmpty())
+        data->setData(QStringLiteral("image/svg+xml"), svg);
+    Put(data);
 }
 
 } // namespace orvanta

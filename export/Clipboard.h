@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The Copy menu: the day's coordinates as comma-separated text, and the diagram as a picture.
+// The Copy menu: the day's coordinates as comma-separated text with the same table in HTML beside
+// it, and the diagram as a picture with the same drawing in SVG beside it.
 
 #include "state/State.h"
 
+#include <QByteArray>
 #include <string>
 #include <string_view>
 
@@ -17,11 +19,19 @@ namespace orvanta {
 std::string CoordinatesText(
     const State& s, std::string_view dateCaption, std::string_view declinationCaption);
 
-// Clears the clipboard and puts text (UTF-8) on it as plain text.
-void CopyText(const std::string& text);
+// The same coordinates as an HTML document in UTF-8, for spreadsheets and word processors: the
+// title and the latitude line as paragraphs, then a table of the header and one row per sample,
+// each cell holding exactly the field that the text holds between its commas.
+std::string CoordinatesHtml(
+    const State& s, std::string_view dateCaption, std::string_view declinationCaption);
 
-// Clears the clipboard and puts image on it. The image keeps its device pixel ratio and all its
-// device pixels, so a copy made on a high-density screen stays sharp.
-void CopyImage(const QImage& image);
+// Clears the clipboard and puts one item on it: text (UTF-8) as plain text and, unless html is
+// empty, html as text/html beside it.
+void CopyText(const std::string& text, const std::string& html = {});
+
+// Clears the clipboard and puts one item on it: image as the bitmap and, unless svg is empty, svg as
+// image/svg+xml beside it. The image keeps its device pixel ratio and all its device pixels, so a
+// copy made on a high-density screen stays sharp.
+void CopyImage(const QImage& image, const QByteArray& svg = {});
 
 } // namespace orvanta

@@ -9,6 +9,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    qt6-svg-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2
     dpkg-dev

@@ -2,6 +2,7 @@
 // The menu bar: copies to the clipboard, the help messages and the exit.
 #include <QLabel>
 
+#include "diagram/DiagramSvg.h"
 #include "export/Clipboard.h"
 #include "export/HelpMessages.h"
 #include "window/Form1.h"
@@ -9,9 +10,20 @@
 
 namespace orvanta {
 
-void Form1::CopPic_Click() { CopyImage(Picture1->Canvas().Image()); }
+// The bitmap is the picture as the window shows it; the drawing beside it is drawn afresh from the
+// same State, on a canvas of the same size, so the two show the same diagram.
+void Form1::CopPic_Click()
+{
+    const QtCanvas& picture = Picture1->Canvas();
+    CopyImage(picture.Image(), DiagramSvg(state, picture, Caption(*Label1), Caption(*Label4)));
+}
 
-void Form1::CopTab_Click() { CopyText(CoordinatesText(state, Caption(*Label4), Caption(*Label10))); }
+void Form1::CopTab_Click()
+{
+    const std::string date = Caption(*Label4);
+    const std::string declination = Caption(*Label10);
+    CopyText(CoordinatesText(state, date, declination), CoordinatesHtml(state, date, declination));
+}
 
 void Form1::MGlossary_Click() { ShowMessage(this, Glossary(state)); }
 

@@ -155,5 +155,32 @@ TEST_F(Clipboard, EachCopyReplacesTheOther)
     EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
 }
 
+TEST_F(Clipboard, TextAndItsTableAreOneItemAndKeepTheirBytes)
+{
+    const State s = DayWith(-23.45f, { { 6, 90, 0 } });
+    const std::string text = CoordinatesText(s, kDate, kDeclination);
+    const std::string html = CoordinatesHtml(s, kDate, kDeclination);
+    CopyText(text, html);
+    EXPECT_EQ(Formats(), (QStringList { "text/plain", "text/html" }));
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), text);
+    EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->data("text/html").toStdString(), html);
+}
+
+TEST_F(Clipboard, PictureAndItsDrawingAreOneItemAndThePictureIsAsAlone)
+{
+    CopyImage(Picture());
+    const QImage alone = QGuiApplication::clipboard()->image();
+    const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"50\"/>";
+    CopyImage(Picture(), svg);
+    EXPECT_EQ(Formats(), (QStringList { "application/x-qt-image", "image/svg+xml" }));
+    const QImage copied = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(copied, alone);
+    EXPECT_EQ(copied.devicePixelRatio(), alone.devicePixelRatio());
+    EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->data("image/svg+xml"), svg);
+
+    CopyText("Orvanta 2.0 - Sun Coordinates\n", "<p>Orvanta 2.0 - Sun Coordinates</p>");
+    EXPECT_EQ(Formats(), (QStringList { "text/plain", "text/html" })) << "the text replaces both";
+}
+
 } // namespace
 } // namespace orvanta

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 #include "export/Clipboard.h"
@@ -51,7 +52,7 @@ namespace {
         form.CopTab->trigger();
         const QMimeData* data = QApplication::clipboard()->mimeData();
         ASSERT_NE(data, nullptr);
-        EXPECT_EQ(data->formats(), QStringList { "text/plain" });
+        EXPECT_EQ(data->formats(), (QStringList { "text/plain", "text/html" }));
         const std::string text = data->text().toStdString();
         EXPECT_EQ(text, CoordinatesText(form.state, "Jun 10", Caption(*form.Label10)));
         // The samples of June 10 computed afresh, not those of December 22 that the year view drew last.
@@ -65,6 +66,52 @@ namespace {
         sunrise.append(FormatPattern(june10.sampleAzimuth[0], "0.0")).append(",");
         sunrise.append(FormatPattern(june10.sampleAltitude[0], "0.0")).append("\n");
         EXPECT_NE(text.find(sunrise), std::string::npos) << text;
+    }
+
+    // The drawing beside the bitmap is drawn from a copy of the State: the working values that a
+    // drawing writes keep what they held, and so does the picture on the screen.
+    TEST_F(Menus, ThePictureCopyAddsTheDrawingOfThePicturesSizeAndChangesNothing)
+    {
+        const struct {
+            Integer zoom;
+            bool shadow;
+            QSize pixels;
+        } cases[] = { { 1, false, { 496, 371 } }, { 3, true, { 776, 553 } } };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(::testing::Message() << "zoom " << c.zoom << (c.shadow ? ", shadow" : ", year view"));
+            form.HScroll7->SetValue(c.zoom);
+            form.Check3->setChecked(c.shadow);
+            ASSERT_EQ(form.state.diagramMode, c.shadow ? 1 : 12);
+            form.state.penColour = -1;
+            form.state.angle = -1;
+            const State before = form.state;
+            const QImage picture = form.Picture1->Canvas().Image();
+
+            form.CopPic->trigger();
+            const QMimeData* data = QApplication::clipboard()->mimeData();
+            ASSERT_NE(data, nullptr);
+            EXPECT_EQ(data->formats(), (QStringList { "application/x-qt-image", "image/svg+xml" }));
+            QXmlStreamReader svg(data->data("image/svg+xml"));
+            ASSERT_TRUE(svg.readNextStartElement());
+            EXPECT_EQ(svg.name(), u"svg");
+            EXPECT_EQ(svg.attributes().value(QStringLiteral("width")), QString::number(c.pixels.width()));
+            EXPECT_EQ(svg.attributes().value(QStringLiteral("height")), QString::number(c.pixels.height()));
+
+            EXPECT_TRUE(form.Picture1->Canvas().Image() == picture);
+            const State& after = form.state;
+            EXPECT_EQ(after.penColour, -1);
+            EXPECT_EQ(after.angle, -1);
+            EXPECT_EQ(after.palette, before.palette);
+            EXPECT_EQ(after.sampleIndex, before.sampleIndex);
+            EXPECT_EQ(after.currentHour, before.currentHour);
+            EXPECT_EQ(after.curveIndex, before.curveIndex);
+            EXPECT_EQ(after.month, before.month);
+            EXPECT_EQ(after.day, before.day);
+            EXPECT_EQ(after.lastSampleIndex, before.lastSampleIndex);
+            EXPECT_EQ(after.sampleHour, before.sampleHour);
+            EXPECT_EQ(after.sampleAzimuth, before.sampleAzimuth);
+            EXPECT_EQ(after.sampleAltitude, before.sampleAltitude);
+        }
     }
 
     TEST_F(Menus, ExitClosesTheWindowInEveryView)
