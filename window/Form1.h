@@ -143,6 +143,7 @@ private:
     void CreateTablePanel();
     void CreateMenus();
     void SetTabOrder();
+    void DescribeControls(); // names, values and roles for screen readers
     void ConnectEvents();
 
     ScreenMetrics screen; // measured once, before the controls are made
