@@ -337,11 +337,13 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
     return nullptr;
 }
 
-template <typename Interface, typename Control> Interface& InterfaceOf(Control& control)
+// The interface the factory made for a control; none when the control was asked for before
+// the factory was installed (a mistake the debug build stops at).
+template <typename Interface, typename Control> Interface* InterfaceOf(Control& control)
 {
     auto* found = dynamic_cast<Interface*>(QAccessible::queryAccessibleInterface(&control));
     Q_ASSERT_X(found, "accessibility", "the control was asked for before InstallAccessibility");
-    return *found;
+    return found;
 }
 
 } // namespace
@@ -357,18 +359,28 @@ void InstallAccessibility()
 
 void SpeakValue(ScrollBar& bar, int scale, std::function<std::string(Integer)> text)
 {
-    auto& face = InterfaceOf<BarAccessible>(bar);
-    face.scale = scale;
-    face.valueText = std::move(text);
+    if (auto* face = InterfaceOf<BarAccessible>(bar)) {
+        face->scale = scale;
+        face->valueText = std::move(text);
+    }
 }
 
-void ShowAsPicture(PictureBox& box) { InterfaceOf<BoxAccessible>(box).Show(BoxAccessible::Kind::Picture); }
+void ShowAsPicture(PictureBox& box)
+{
+    if (auto* face = InterfaceOf<BoxAccessible>(box))
+        face->Show(BoxAccessible::Kind::Picture);
+}
 
-void ShowAsRow(PictureBox& box) { InterfaceOf<BoxAccessible>(box).Show(BoxAccessible::Kind::Row); }
+void ShowAsRow(PictureBox& box)
+{
+    if (auto* face = InterfaceOf<BoxAccessible>(box))
+        face->Show(BoxAccessible::Kind::Row);
+}
 
 void ShowAsTable(PictureBox& box, const TableLabels& labels)
 {
-    InterfaceOf<BoxAccessible>(box).ShowTable(labels);
+    if (auto* face = InterfaceOf<BoxAccessible>(box))
+        face->ShowTable(labels);
 }
 
 } // namespace orvanta
