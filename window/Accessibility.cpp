@@ -109,8 +109,6 @@ public:
     }
 };
 
-class BoxAccessible;
-
 // A cell of a table made of labels, or a column heading. It has no object of its own: it reads
 // its label, and lives as long as its table's interface.
 class CellAccessible final : public QAccessibleInterface, public QAccessibleTableCellInterface {
