@@ -6,6 +6,7 @@
 #include <string>
 
 #include "diagram/Canvas.h"
+#include "diagram/DrawDiagram.h"
 #include "state/State.h"
 
 namespace orvanta::diagram {
@@ -68,8 +69,5 @@ void DrawOneDayView(Call& k, std::string_view latitudeText, std::string_view dat
 void DrawYearView(Call& k, std::string_view latitudeText);
 // The labels of curves 27, 1 and 14 below the disc, from the anchors their paths recorded.
 void DrawDateLabels(Call& k);
-
-// A time of day in solar hours as hours and whole minutes: 5.75 is "5:45".
-std::string TimeText(Single hours);
 
 } // namespace orvanta::diagram

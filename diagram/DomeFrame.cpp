@@ -86,11 +86,16 @@ void DrawNorthLetter(Call& k)
 void DrawShadowStick(Call& k)
 {
     State& s = k.s;
-    const Integer n = ToInteger(s.domeRadius / 5.0 / s.twipsPerPixelY);
-    k.stickHeight = static_cast<Integer>(s.twipsPerPixelY * n);
+    k.stickHeight = StickHeight(s);
     k.stickTop = static_cast<Integer>(s.domeCentreY - k.stickHeight);
     k.stickHalfWidth = static_cast<Integer>(2 * s.twipsPerPixelX);
     DrawStickBar(k);
+}
+
+Integer StickHeight(const State& s)
+{
+    const Integer n = ToInteger(s.domeRadius / 5.0 / s.twipsPerPixelY);
+    return static_cast<Integer>(s.twipsPerPixelY * n);
 }
 
 void DrawStickBar(Call& k)

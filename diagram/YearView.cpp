@@ -20,20 +20,7 @@ constexpr Integer lastCurve = 27;
 int Sign(double v) { return (v > 0) - (v < 0); }
 
 // The four lines printed under the disc beside a curve's sunrise point.
-struct Label {
-    Integer curve;
-    const char* first;
-    const char* second;
-    bool fixedSunset; // the equinox label reads "18:00" whatever the latitude
-};
-
-constexpr Label labels[] = {
-    { lastCurve, "", "Dec 22", false },
-    { firstCurve, "", "Jun 22", false },
-    { equinoxCurve, "Mar 21", "Sep 23", true },
-};
-
-void DrawLabel(Call& k, const Label& label)
+void DrawLabel(Call& k, const DateLabel& label)
 {
     State& s = k.s;
     Canvas& c = k.c;
@@ -47,8 +34,8 @@ void DrawLabel(Call& k, const Label& label)
     c.Line(static_cast<Single>(ax), static_cast<Single>(tickTop), static_cast<Single>(ax),
         static_cast<Single>(tickTop + 5 * c.TextWidth("W")));
     c.CurrentY = static_cast<Single>(s.domeCentreY + s.domeRadius * k.sinTilt + 2 * s.twipsPerPixelY);
-    const std::string lines[] = { label.first, label.second, TimeText(anchor.sunriseHour),
-        label.fixedSunset ? std::string("18:00") : TimeText(anchor.sunsetHour) };
+    const std::string lines[] = { label.firstLine, label.secondLine, TimeText(anchor.sunriseHour),
+        label.fixedSunset ? std::string(label.fixedSunset) : TimeText(anchor.sunsetHour) };
     for (const std::string& line : lines) {
         c.CurrentX = static_cast<Single>(ax + 4 * s.twipsPerPixelX);
         c.Print(line);
@@ -59,7 +46,7 @@ void DrawLabel(Call& k, const Label& label)
 
 void DrawDateLabels(Call& k)
 {
-    for (const Label& label : labels)
+    for (const DateLabel& label : dateLabels)
         DrawLabel(k, label);
 }
 

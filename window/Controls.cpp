@@ -5,10 +5,11 @@
 
 #include "diagram/DrawDiagram.h"
 #include "solar/Solar.h"
+#include "state/Numeric.h"
 #include "window/Form1.h"
 #include "window/PictureBox.h"
-#include "state/Numeric.h"
 #include "window/ScrollBar.h"
+#include "window/SpokenTexts.h"
 #include "window/Texts.h"
 
 namespace orvanta {
@@ -23,6 +24,7 @@ void Form1::UpdateDiagram()
     state.shadowHour = HScroll6->Value();
     DayHours(state);
     DrawDiagram(state, Picture1->Canvas(), Caption(*Label1), Caption(*Label4));
+    Picture1->setAccessibleDescription(QString::fromStdString(DiagramDescription(state)));
     ++refreshes.diagram;
 }
 

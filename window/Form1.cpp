@@ -10,6 +10,7 @@
 
 #include "assets/Assets.h"
 #include "state/Numeric.h"
+#include "window/Accessibility.h"
 #include "window/PictureBox.h"
 #include "window/Placement.h"
 #include "window/ScrollBar.h"
@@ -39,12 +40,14 @@ Form1::Form1(std::optional<Screen> givenScreen)
     setWindowTitle("Orvanta 2.0");
     setWindowIcon(ProgramIcon());
     setFont(WindowFont(twipsY));
+    InstallAccessibility(); // before the first control: Qt keeps the interface it first makes
     CreateControls();
     CreateMenus();
     // Restored, the inner area is 15600 x 9270 twips; the menu bar comes on top of it.
     resize(RoundToEven<int>(15600.0 / twipsX),
         RoundToEven<int>(9270.0 / twipsY) + menuBar()->sizeHint().height());
     SetTabOrder();
+    DescribeControls();
     ConnectEvents();
     Form_Load();
     Picture1->setFocus();

@@ -69,7 +69,24 @@ void PictureBox::paintEvent(QPaintEvent* event)
     }
     painter.setClipping(false);
     drawFrame(&painter);
+    if (hasFocus())
+        PaintFocusMark(painter);
     event->accept();
+}
+
+// The focus is marked where no drawing lies: over the border of a box that has one, or on the
+// background around the children of one that has none. The image itself is never marked.
+void PictureBox::PaintFocusMark(QPainter& painter) const
+{
+    const QColor highlight = palette().color(QPalette::Highlight);
+    if (frameWidth() == 0) {
+        painter.fillRect(rect(), highlight);
+        return;
+    }
+    painter.setPen(highlight);
+    painter.setBrush(Qt::NoBrush);
+    for (int i = 0; i < frameWidth(); ++i)
+        painter.drawRect(rect().adjusted(i, i, -1 - i, -1 - i));
 }
 
 void PictureBox::PaintLine(QPainter& painter, const LineControl& line, QPoint inner) const

@@ -2,8 +2,9 @@
 #pragma once
 // A picture box: a panel with an optional sunken border and a background colour. It may keep its
 // drawings in a persistent image (a canvas of its inner area, in twips) from which it repaints, and
-// it paints its line shapes above that image. It takes the keyboard focus but draws no focus frame,
-// so nothing ever marks the image.
+// it paints its line shapes above that image. It takes the keyboard focus and marks it in the
+// highlight colour on its border, or around its children when it has no border, so nothing ever
+// marks the image.
 
 #include <QColor>
 #include <QFrame>
@@ -63,6 +64,7 @@ protected:
 
 private:
     void PaintLine(QPainter& painter, const LineControl& line, QPoint inner) const;
+    void PaintFocusMark(QPainter& painter) const;
 
     std::unique_ptr<QtCanvas> canvas;
     std::vector<std::unique_ptr<LineControl>> lines;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/ScrollBar.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -82,7 +83,7 @@ void ScrollBar::Apply(Integer newMin, Integer newMax, Integer wanted)
     setValue(ToSlider(value));
     adjusting = false;
     if (changed)
-        emit Change();
+        Changed();
 }
 
 void ScrollBar::SliderValueChanged(int sliderValue)
@@ -93,6 +94,20 @@ void ScrollBar::SliderValueChanged(int sliderValue)
     if (v == value)
         return;
     value = v;
+    Changed();
+}
+
+void ScrollBar::Changed()
+{
+    // A screen reader hears the new value before the handlers run; the slider's own notice carries
+    // its inner number, which for a mirrored bar is the negated value.
+    if (QAccessible::isActive()) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(this);
+        if (QAccessibleValueInterface* v = face ? face->valueInterface() : nullptr) {
+            QAccessibleValueChangeEvent event(face, v->currentValue());
+            QAccessible::updateAccessibility(&event);
+        }
+    }
     emit Change();
 }
 

@@ -18,7 +18,8 @@
 // (never a jump to the pointer, whatever the style), and holding it pages until the thumb reaches
 // the pointer; one wheel notch steps by SmallChange. Keys: Left and Up step towards the left or top
 // end, Right and Down towards the other, Page Up and Page Down by LargeChange, Home and End go to
-// the ends. The thumb of the bar that has the focus is outlined. No context menu.
+// the ends. The thumb of the bar that has the focus is outlined. No context menu. Every change of
+// Value is announced to screen readers with the new Value, just before Change.
 
 #include <QProxyStyle>
 #include <QScrollBar>
@@ -68,6 +69,7 @@ private:
     int ToSlider(Integer v) const { return Mirrored() ? -v : v; }
     void Apply(Integer newMin, Integer newMax, Integer wanted);
     void SliderValueChanged(int sliderValue);
+    void Changed(); // announces the new Value to screen readers, then raises Change
     void StopPagingAtPointer(int action);
 
     Integer min = 0;

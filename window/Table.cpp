@@ -5,7 +5,9 @@
 
 #include "solar/Solar.h"
 #include "window/Form1.h"
+#include "window/PictureBox.h"
 #include "window/ScrollBar.h"
+#include "window/SpokenTexts.h"
 #include "window/Texts.h"
 
 namespace orvanta {
@@ -50,6 +52,7 @@ void Form1::ShowRow(int row, int sample)
     SetCaption(*Label11[row], HourCell(state, sample));
     SetCaption(*Label12[row], AzimuthCell(state, sample));
     SetCaption(*Label13[row], AltitudeCell(state, sample));
+    Picture6[row]->setAccessibleName(QString::fromStdString(RowName(state, sample)));
 }
 
 } // namespace orvanta

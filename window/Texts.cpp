@@ -1,23 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/Texts.h"
 
-#include <cmath>
-
 #include "state/Format.h"
+#include "window/SpokenTexts.h"
 
 namespace orvanta {
 
-std::string LatitudeText(const State& s, Single latitude)
-{
-    const char* hemisphere = latitude > 0 ? " N" : latitude < 0 ? " S" : "";
-    return "Lat: " + FormatPattern(std::fabs(latitude), "0.00") + s.degreeSign + hemisphere;
-}
+std::string LatitudeText(const State& s, Single latitude) { return "Lat: " + LatitudeValueText(s, latitude); }
 
-std::string DateText(const State& s)
-{
-    const auto& name = s.month >= 1 && s.month <= 12 ? s.monthName[s.month] : std::string {};
-    return name + FormatPattern(s.day, " 0");
-}
+std::string DateText(const State& s) { return MonthValueText(s, s.month) + FormatPattern(s.day, " 0"); }
 
 std::string ShadowHourText(Integer shadowHour) { return FormatPattern(shadowHour, "0 ") + "h"; }
 
