@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 #include <iomanip>
 #include <iostream>
+#include <malloc.h>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -324,8 +325,20 @@ TEST_F(RandomEvents, EveryRuleHoldsAfterEveryEvent)
     const Differences atStart = Compare();
     ASSERT_TRUE(atStart.Empty()) << replay << ", after start-up:\n" << atStart.Text();
 
+    // The resident memory is read with the window in the same state each time (zoom 1, text on the
+    // clipboard), reached by ordinary events, and with the heap's free pages returned first.
+    const auto resident = [&](const char* when) {
+        for (const UserEvent& e : { UserEvent { UserEvent::Kind::Key, Bar::Zoom, Qt::Key_Home },
+                 UserEvent { UserEvent::Kind::CopyCoordinates } }) {
+            const Differences d = Step(e);
+            EXPECT_TRUE(d.Empty()) << replay << ", " << when << ": " << Describe(form, e) << "\n" << d.Text();
+        }
+        malloc_trim(0);
+        return ResidentKiB();
+    };
+    const long atStartKiB = resident("at the start");
     const long warmUp = std::min<long>(events / 10, 5000);
-    long residentAfterWarmUp = ResidentKiB();
+    long afterWarmUpKiB = atStartKiB;
     for (long i = 0; i < events; ++i) {
         const UserEvent e = RandomEvent(rng, form);
         const std::string described = Describe(form, e);
@@ -333,14 +346,18 @@ TEST_F(RandomEvents, EveryRuleHoldsAfterEveryEvent)
         ASSERT_TRUE(d.Empty()) << replay << ", event " << i << ": " << described << "\n"
                                << d.Text() << "  the model: " << model.Summary();
         if (i + 1 == warmUp)
-            residentAfterWarmUp = ResidentKiB();
+            afterWarmUpKiB = resident("after the warm-up");
+        else if (events >= 100000 && (i + 1) % (events / 10) == 0)
+            std::cout << "resident memory after " << i + 1 << " events: " << resident("on the way") << " KiB"
+                      << std::endl;
     }
-    const long residentAtEnd = ResidentKiB();
-    std::cout << "resident memory after " << warmUp << " events of warm-up: " << residentAfterWarmUp
-              << " KiB; after all " << events << ": " << residentAtEnd << " KiB ("
-              << (residentAtEnd - residentAfterWarmUp) << " KiB more)" << std::endl;
+    const long atEndKiB = resident("at the end");
+    std::cout << "resident memory: " << atStartKiB << " KiB at the start, " << afterWarmUpKiB << " KiB after "
+              << warmUp << " events of warm-up, " << atEndKiB << " KiB after all " << events << " ("
+              << std::showpos << atEndKiB - afterWarmUpKiB << std::noshowpos << " KiB since the warm-up)"
+              << std::endl;
     if (memoryIsMeasurable) {
-        EXPECT_LE(residentAtEnd - residentAfterWarmUp, residentGrowthLimitKiB) << replay;
+        EXPECT_LE(atEndKiB - afterWarmUpKiB, residentGrowthLimitKiB) << replay;
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -59,7 +60,7 @@ inline std::string Describe(const Form1& form, const UserEvent& e)
     }
     switch (e.kind) {
     case UserEvent::Kind::Key:
-        return bar + "key " + QTest::toString(e.key);
+        return bar + "key " + QKeySequence(e.key).toString().toStdString();
     case UserEvent::Kind::Click: {
         const char* part = e.part == QStyle::SC_ScrollBarSubLine ? "left/top arrow"
             : e.part == QStyle::SC_ScrollBarAddLine              ? "right/bottom arrow"
