@@ -13,6 +13,7 @@ packages=(
     fonts-liberation2
     dpkg-dev
     locales
+    valgrind
 )
 
 fail() { echo "install-deps: $*" >&2; exit 1; }

@@ -1,7 +1,7 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The sanitizer build stops at the first report, with the options the test preset gives it.
-# $1: the sanitizer probe program.
+# $1: the fault probe, built with the sanitizers.
 probe=$1
 failed=0
 check() { # fault, the report's words, "halts" if nothing may run after the fault

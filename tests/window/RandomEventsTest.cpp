@@ -7,8 +7,11 @@
 // replays a run exactly. Without ORVANTA_SEED the seed is fixed, so that a run in CI fails or passes
 // the same way every time; `make soak` draws a new one for each of its runs.
 //
-// The resident memory is printed after a warm-up and at the end: it must not grow by more than
-// residentGrowthLimit on the way (outside the sanitizers, which keep freed memory aside on purpose).
+// The resident memory is printed at the start, after a warm-up (a tenth of the run, at most 5000
+// events, while the toolkit's caches fill) and at the end. A run of 100 000 events or more must not
+// grow by more than 1 MiB after the warm-up: over 200 000 events the figure moves by less than
+// 0.1 MiB, and a leak of 6 bytes an event would pass the limit. The sanitizers keep freed memory
+// aside on purpose, so their build only prints it.
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -40,7 +43,8 @@ namespace {
 
 constexpr unsigned long long defaultSeed = 20251213;
 constexpr long defaultEvents = 2000;
-constexpr long residentGrowthLimitKiB = 4096;
+constexpr long residentGrowthLimitKiB = 1024;
+constexpr long judgedFromEvents = 100000; // shorter runs only print the memory
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool memoryIsMeasurable = false;
@@ -347,7 +351,7 @@ TEST_F(RandomEvents, EveryRuleHoldsAfterEveryEvent)
                                << d.Text() << "  the model: " << model.Summary();
         if (i + 1 == warmUp)
             afterWarmUpKiB = resident("after the warm-up");
-        else if (events >= 100000 && (i + 1) % (events / 10) == 0)
+        else if (events >= judgedFromEvents && (i + 1) % (events / 10) == 0)
             std::cout << "resident memory after " << i + 1 << " events: " << resident("on the way") << " KiB"
                       << std::endl;
     }
@@ -356,7 +360,7 @@ TEST_F(RandomEvents, EveryRuleHoldsAfterEveryEvent)
               << warmUp << " events of warm-up, " << atEndKiB << " KiB after all " << events << " ("
               << std::showpos << atEndKiB - afterWarmUpKiB << std::noshowpos << " KiB since the warm-up)"
               << std::endl;
-    if (memoryIsMeasurable) {
+    if (memoryIsMeasurable && events >= judgedFromEvents) {
         EXPECT_LE(atEndKiB - afterWarmUpKiB, residentGrowthLimitKiB) << replay;
     }
 }
