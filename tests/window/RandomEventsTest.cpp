@@ -10,8 +10,8 @@
 // The resident memory is printed at the start, after a warm-up (a tenth of the run, at most 5000
 // events, while the toolkit's caches fill) and at the end. A run of 100 000 events or more must not
 // grow by more than 1 MiB after the warm-up: over 200 000 events the figure moves by less than
-// 0.1 MiB, and a leak of 6 bytes an event would pass the limit. The sanitizers keep freed memory
-// aside on purpose, so their build only prints it.
+// 0.1 MiB, and memory that grew by 6 bytes an event would pass the limit. The sanitizers keep freed
+// memory aside on purpose, so their build only prints it.
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -66,7 +66,7 @@ long ResidentKiB()
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// Collects what differs from the model, each as "what: window shows X, expected Y".
+// Collects what differs from the model, each as "what: shown X, expected Y".
 class Differences {
 public:
     template <typename T> void Check(const std::string& what, const T& shown, const T& expected)
@@ -79,6 +79,7 @@ public:
         lines.push_back(line.str());
     }
     void Add(const std::string& line) { lines.push_back(line); }
+    void Add(const Differences& more) { lines.insert(lines.end(), more.lines.begin(), more.lines.end()); }
     bool Empty() const { return lines.empty(); }
     std::string Text() const
     {
@@ -305,9 +306,7 @@ protected:
         QApplication::processEvents(); // the repaints
         d.Check("table refreshed", form.refreshes.table != before.table, effect.table);
         d.Check("diagram redrawn", form.refreshes.diagram != before.diagram, effect.diagram);
-        const Differences after = Compare();
-        if (!after.Empty())
-            d.Add(after.Text());
+        d.Add(Compare());
         if (e.kind == UserEvent::Kind::CopyPicture || e.kind == UserEvent::Kind::CopyCoordinates)
             CompareClipboard(d, e.kind);
         return d;
