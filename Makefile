@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands a newcomer needs: `make run` and `make test`. Both install what is missing first.
-.PHONY: all deps build run test bench asan assets package check-package clean
+.PHONY: all deps build run test bench asan assets package check-package soak memcheck clean
 
 # Builds are reproducible: times written into the program and the package are the last commit's.
 SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
@@ -30,6 +30,16 @@ asan: deps
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+
+# The randomized event test at length: 200 000 events, with the resident memory at the start and the
+# end. Each run draws a new seed, which it prints; ORVANTA_SEED=<seed> make soak replays one.
+soak: build
+	ORVANTA_EVENTS=$${ORVANTA_EVENTS:-200000} ORVANTA_SEED=$${ORVANTA_SEED:-$$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')} \
+		build/release/tests/window_tests --gtest_filter='RandomEvents.*'
+
+# The program under valgrind's memcheck: start-up, 300 scripted events, the help messages, Exit.
+memcheck: build
+	sh tests/memcheck/run.sh build/release
 
 # Draws the program's pictures into assets/ again (the generated files are committed).
 assets: build

@@ -15,6 +15,7 @@ packages=(
     dpkg-dev
     locales
     lintian desktop-file-utils appstream devscripts # make check-package
+    valgrind
 )
 
 fail() { echo "install-deps: $*" >&2; exit 1; }

@@ -71,7 +71,9 @@ void Form1::HScroll5_Change()
 }
 
 // The shadow hour. A caller that has just redrawn sets suppressUpdate, so the first Change of its
-// settings only records the hour; the flag is one-shot.
+// settings only records the hour; the flag is one-shot. In shadow mode the diagram shows that hour,
+// so a recorded hour is drawn all the same (its DayHours takes the flag: the caller's redraw has
+// just computed the day's coordinates).
 void Form1::HScroll6_Change()
 {
     state.shadowHour = HScroll6->Value();
@@ -80,6 +82,8 @@ void Form1::HScroll6_Change()
         state.diagramMode = 1;
         UpdateDiagram();
         UpdateTable();
+    } else if (state.shadowOn == 1) {
+        UpdateDiagram();
     }
     state.suppressUpdate = 0;
 }

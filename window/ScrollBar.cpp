@@ -131,7 +131,7 @@ QRect ScrollBar::PartRect(QStyle::SubControl part) const
 
 void ScrollBar::mousePressEvent(QMouseEvent* event)
 {
-    pointer = event->position().toPoint();
+    pointer = pressedAt = event->position().toPoint();
     QScrollBar::mousePressEvent(event);
 }
 
@@ -139,6 +139,18 @@ void ScrollBar::mouseMoveEvent(QMouseEvent* event)
 {
     pointer = event->position().toPoint();
     QScrollBar::mouseMoveEvent(event);
+    // The toolkit places a dragged thumb from the pointer's pixel, which on a bar whose thumb fills
+    // the groove is always the first value, and elsewhere rounds the value to a pixel at once. The
+    // thumb follows only once the pointer has moved along the bar, and only where it has room.
+    if (!isSliderDown())
+        return;
+    const bool horizontal = orientation() == Qt::Horizontal;
+    const auto along = [horizontal](const QRect& r) { return horizontal ? r.width() : r.height(); };
+    const bool room
+        = along(PartRect(QStyle::SC_ScrollBarSlider)) < along(PartRect(QStyle::SC_ScrollBarGroove));
+    const bool moved = horizontal ? pointer.x() != pressedAt.x() : pointer.y() != pressedAt.y();
+    if (!room || !moved)
+        setSliderPosition(ToSlider(value));
 }
 
 void ScrollBar::paintEvent(QPaintEvent* event)

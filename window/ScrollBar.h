@@ -14,7 +14,8 @@
 //   latitude.SetRange(-6500, 6500, -2345);
 //   QObject::connect(&latitude, &ScrollBar::Change, form, &Form1::HScroll1_Change);
 //
-// The thumb raises Change once, when it is released; a click in the trough steps by LargeChange
+// The thumb raises Change once, when it is released, and only if the pointer moved along the bar (a
+// thumb that fills its groove cannot be dragged at all); a click in the trough steps by LargeChange
 // (never a jump to the pointer, whatever the style), and holding it pages until the thumb reaches
 // the pointer; one wheel notch steps by SmallChange. Keys: Left and Up step towards the left or top
 // end, Right and Down towards the other, Page Up and Page Down by LargeChange, Home and End go to
@@ -77,6 +78,7 @@ private:
     Integer value = 0;
     bool adjusting = false; // the layer itself is setting the slider: no Change from it
     QPoint pointer; // where the held mouse button is, for paging
+    QPoint pressedAt; // where it was pressed
     int wheelDelta = 0; // eighths of a degree not yet stepped
 };
 

@@ -1,13 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// main() of the GUI tests: Qt's offscreen platform, a QApplication, then GoogleTest.
+// main() of the GUI tests: Qt's offscreen platform, a QApplication, then GoogleTest. A Qt warning
+// fails the test that is running; one outside every test (while Qt starts or closes) fails the run.
 #include <QApplication>
-#include <clocale>
+#include <cstdio>
 #include <gtest/gtest.h>
+
+#include "tests/support/QtMessages.h"
+
+namespace {
+bool warnedOutsideTests = false; // static: Qt may still speak while the program ends
+}
 
 int main(int argc, char* argv[])
 {
+    orvanta::testing::PrivateRuntimeDir runtimeDir; // before Qt looks for one
     qputenv("QT_QPA_PLATFORM", "offscreen"); // tests never need a display
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    orvanta::testing::TakeQtMessages([](const std::string& what) {
+        if (::testing::UnitTest::GetInstance()->current_test_info()) {
+            ADD_FAILURE() << what;
+            return;
+        }
+        std::fprintf(stderr, "%s (outside any test: the run fails)\n", what.c_str());
+        warnedOutsideTests = true;
+    });
+    int status = 0;
+    {
+        QApplication app(argc, argv);
+        ::testing::InitGoogleTest(&argc, argv);
+        status = RUN_ALL_TESTS();
+    }
+    return warnedOutsideTests ? 1 : status;
 }

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "diagram/DrawDiagram.h"
+#include "diagram/QtCanvas.h"
 #include "solar/Solar.h"
 #include "window/Form1.h"
 #include "window/PictureBox.h"
@@ -243,6 +245,30 @@ namespace {
             // At 17 with a new range 11..13: the new Max records 13, the value 11 redraws.
             LatitudeCase { "At17", 17, -6500, 2, 2, "11 h", 1 }),
         [](const auto& test) { return std::string(test.param.name); });
+
+    // In shadow mode the diagram shows the hour: the hour that a latitude change records (the one
+    // Change of the hour bar that the latitude handler's flag keeps from redrawing) is drawn too.
+    TEST_F(Cascade, ALatitudeChangeInShadowModeDrawsTheHourTheBarShows)
+    {
+        form.Check3->setChecked(true);
+        form.HScroll6->SetValue(15);
+        Reset();
+        form.HScroll1->SetValue(-2300); // 15 stays within the new range 7..17: only the value 11 moves it
+        ASSERT_EQ(form.HScroll6->Value(), 11);
+        EXPECT_EQ(Text(form.Label6), "11 h");
+        EXPECT_EQ(form.state.shadowHour, 11);
+        EXPECT_EQ(Diagrams(), 2); // the latitude's redraw, then the recorded hour's
+        EXPECT_EQ(Tables(), 1);
+        ExpectQuiet();
+        // What a fresh drawing of the same State, with the sun and the shadow at 11 h, draws.
+        State same = form.state;
+        const QtCanvas& shown = form.Picture1->Canvas();
+        QtCanvas fresh(shown.BackColor(), shown.TwipsPerPixelX(), shown.TwipsPerPixelY());
+        fresh.FontSize = 8; // zoom 1
+        fresh.SetSize(shown.Width(), shown.Height(), form.Picture1->BorderWidth(), form.Picture1->devicePixelRatioF());
+        DrawDiagram(same, fresh, Text(form.Label1), Text(form.Label4));
+        EXPECT_TRUE(shown.Image() == fresh.Image()) << "the diagram shows the shadow of another hour";
+    }
 
     TEST_F(Cascade, TheGlobesLineFollowsTheLatitude)
     {

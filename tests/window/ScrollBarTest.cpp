@@ -275,6 +275,44 @@ TEST_F(ScrollBarTest, ADraggedThumbRaisesChangeOnceOnRelease)
     EXPECT_LT(seen[0], 55) << "dragging a mirrored bar to the right lowers the value";
 }
 
+// The window's narrowest bars (495 twips, 33 pixels) leave the thumb no room between the arrows.
+TEST_F(ScrollBarTest, AThumbThatFillsItsGrooveCannotBeDragged)
+{
+    Make(1, 12, 6, 1, 1, 33);
+    const QRect thumb = bar->PartRect(QStyle::SC_ScrollBarSlider);
+    ASSERT_GE(thumb.width(), bar->PartRect(QStyle::SC_ScrollBarGroove).width())
+        << "the fixture should leave no room";
+    for (const int dx : { 0, 10, -10 }) {
+        const QPoint at = thumb.center();
+        Send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+        Send(QEvent::MouseMove, at + QPoint(dx, 0), Qt::LeftButton);
+        Send(QEvent::MouseButtonRelease, at + QPoint(dx, 0), Qt::NoButton);
+        EXPECT_EQ(bar->Value(), 6) << "dragged " << dx << " px";
+    }
+    EXPECT_TRUE(seen.empty());
+}
+
+// A hand that presses the thumb and lets go without moving it along the bar (it may shake across
+// it) changes nothing, also where one pixel of the thumb spans many values.
+TEST_F(ScrollBarTest, AThumbPressedWithoutMovingAlongTheBarKeepsItsValue)
+{
+    Make(-6500, 6500, -2345, 5, 50, 73); // the latitude bar: 19 pixels of travel for 13000 values
+    const QPoint at = bar->PartRect(QStyle::SC_ScrollBarSlider).center();
+    Send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+    Send(QEvent::MouseMove, at + QPoint(0, 3), Qt::LeftButton);
+    Send(QEvent::MouseMove, at + QPoint(4, 3), Qt::LeftButton); // away and back again
+    Send(QEvent::MouseMove, at + QPoint(0, -2), Qt::LeftButton);
+    Send(QEvent::MouseButtonRelease, at + QPoint(0, -2), Qt::NoButton);
+    EXPECT_EQ(bar->Value(), -2345);
+    EXPECT_TRUE(seen.empty());
+    // Moved along the bar, the thumb lands on a pixel of its own.
+    Send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+    Send(QEvent::MouseMove, at + QPoint(1, 0), Qt::LeftButton);
+    Send(QEvent::MouseButtonRelease, at + QPoint(1, 0), Qt::NoButton);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_GT(seen[0], -2345);
+}
+
 TEST_F(ScrollBarTest, OneWheelNotchStepsBySmallChange)
 {
     Make(0, 100, 50, 3, 10);
