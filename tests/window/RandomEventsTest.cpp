@@ -233,13 +233,14 @@ protected:
         }
         if (copy == UserEvent::Kind::CopyPicture) {
             d.Check("clipboard formats", data->formats().join(' ').toStdString(),
-                std::string("application/x-qt-image"));
+                std::string("application/x-qt-image image/svg+xml"));
             const QImage copied = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
             d.Check("copied picture is Picture1's image",
                 copied == form.Picture1->Canvas().Image().convertToFormat(QImage::Format_RGB32), true);
             return;
         }
-        d.Check("clipboard formats", data->formats().join(' ').toStdString(), std::string("text/plain"));
+        d.Check(
+            "clipboard formats", data->formats().join(' ').toStdString(), std::string("text/plain text/html"));
         const std::string text = data->text().toStdString();
         d.Check("copied coordinates", text, model.CoordinatesText());
         // The sample lines that the table shows, row by row, are its labels without their blanks.
