@@ -34,6 +34,7 @@
 #include "diagram/DrawDiagram.h"
 #include "diagram/QtCanvas.h"
 #include "state/Numeric.h"
+#include "tests/export/SplitLines.h"
 #include "tests/window/UserEvents.h"
 #include "tests/window/WindowModel.h"
 #include "window/PictureBox.h"
@@ -113,15 +114,6 @@ std::string Trimmed(std::string text)
     while (!text.empty() && text.back() == ' ')
         text.pop_back();
     return text;
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
 }
 
 class RandomEvents : public ::testing::Test {
@@ -244,7 +236,7 @@ protected:
         const std::string text = data->text().toStdString();
         d.Check("copied coordinates", text, model.CoordinatesText());
         // The sample lines that the table shows, row by row, are its labels without their blanks.
-        const std::vector<std::string> lines = Lines(text);
+        const std::vector<std::string> lines = orvanta::test::SplitLines(text);
         const BarModel& paging = model.Of(Bar::Paging);
         const int first = paging.enabled ? paging.value : 0;
         for (int i = 0; i < 10; ++i) {
