@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands a newcomer needs: `make run` and `make test`. Both install what is missing first.
-.PHONY: all deps build run test bench asan assets package check-package soak memcheck clean
+.PHONY: all deps build run test bench asan assets package check-package soak memcheck fingerprints clean
 
 # Builds are reproducible: times written into the program and the package are the last commit's.
 SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
@@ -40,6 +40,12 @@ soak: build
 # The program under valgrind's memcheck: start-up, 300 scripted events, the help messages, Exit.
 memcheck: build
 	sh tests/memcheck/run.sh build/release
+
+# Fingerprints of the window's output over 500 random states, at device pixel ratio 1 and 2: code
+# that is only moved or made faster leaves every line as it was.
+fingerprints: build
+	build/release/tools/fingerprints 500
+	QT_SCALE_FACTOR=2 build/release/tools/fingerprints 500
 
 # Draws the program's pictures into assets/ again (the generated files are committed).
 assets: build
