@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands a newcomer needs: `make run` and `make test`. Both install what is missing first.
-.PHONY: all deps build run test bench asan assets package check-package soak memcheck fingerprints clean
+.PHONY: all deps build tests run test test-debug bench asan assets package check-package soak memcheck \
+	fingerprints clean
 
 # Builds are reproducible: times written into the program and the package are the last commit's.
 SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
@@ -13,18 +14,30 @@ all: build
 deps:
 	@tools/install-deps.sh
 
+# The program alone, as it is packaged.
 build: deps
 	cmake --preset release
 	cmake --build --preset release
 
+# The same release flags with the tests and benchmarks (build/tests).
+tests: deps
+	cmake --preset tests
+	cmake --build --preset tests
+
 run: build
 	build/release/window/orvanta
 
-test: build
-	ctest --preset release
+test: tests
+	ctest --preset tests
 
-bench: build
-	@for b in build/release/bench/*_bench; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
+# The tests of the debug build, where the toolkit's and the program's assertions run.
+test-debug: deps
+	cmake --preset debug
+	cmake --build --preset debug
+	ctest --preset debug
+
+bench: tests
+	@for b in build/tests/bench/*_bench; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
 
 asan: deps
 	cmake --preset asan
@@ -33,13 +46,13 @@ asan: deps
 
 # The randomized event test at length: 200 000 events, with the resident memory at the start and the
 # end. Each run draws a new seed, which it prints; ORVANTA_SEED=<seed> make soak replays one.
-soak: build
+soak: tests
 	ORVANTA_EVENTS=$${ORVANTA_EVENTS:-200000} ORVANTA_SEED=$${ORVANTA_SEED:-$$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')} \
-		build/release/tests/window_tests --gtest_filter='RandomEvents.*'
+		build/tests/tests/window_tests --gtest_filter='RandomEvents.*'
 
 # The program under valgrind's memcheck: start-up, 300 scripted events, the help messages, Exit.
-memcheck: build
-	sh tests/memcheck/run.sh build/release
+memcheck: tests
+	sh tests/memcheck/run.sh build/tests
 
 # Fingerprints of the window's output over 500 random states, at device pixel ratio 1 and 2: code
 # that is only moved or made faster leaves every line as it was.

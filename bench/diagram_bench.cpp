@@ -8,10 +8,11 @@
 
 #include "diagram/DiagramSvg.h"
 #include "diagram/DrawDiagram.h"
-#include "diagram/QtCanvas.h"
-#include "diagram/RecordingCanvas.h"
+#include "diagram/canvas/QtCanvas.h"
+#include "diagram/canvas/RecordingCanvas.h"
 #include "solar/Solar.h"
 #include "state/Numeric.h"
+#include "tests/support/ReadyState.h"
 
 namespace orvanta {
 namespace {
@@ -26,9 +27,7 @@ constexpr Zoom zoom5 { 5, 15900, 11085, 6675, 7950, 7350, 12 };
 
 State StartUp(const Zoom& z)
 {
-    State s;
-    SetConstants(s);
-    FillTables(s);
+    State s = test::ReadyState();
     s.twipsPerPixelX = s.twipsPerPixelY = 15;
     s.zoom = z.zoom;
     s.diagramWidth = z.width;

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "solar/Solar.h"
+#include "tests/support/ReadyState.h"
 
 namespace {
 
@@ -12,9 +13,7 @@ using namespace orvanta;
 
 State ReadyState(Single latitude)
 {
-    State s;
-    SetConstants(s);
-    FillTables(s);
+    State s = test::ReadyState();
     s.latitude = latitude;
     return s;
 }

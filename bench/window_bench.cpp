@@ -18,8 +18,8 @@
 #include <clocale>
 
 #include "window/Form1.h"
-#include "window/PictureBox.h"
-#include "window/ScrollBar.h"
+#include "window/controls/PictureBox.h"
+#include "window/controls/ScrollBar.h"
 
 namespace orvanta {
 namespace {

@@ -1,59 +1,51 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Helpers shared by the test and benchmark folders.
-find_package(GTest REQUIRED)
-include(GoogleTest)
+# How the project's targets are made. Every layer is a library of its own, and a target sees only
+# the headers of the libraries it links: each library's headers are linked into a folder of its own
+# in the build tree (build/<preset>/include/<library>/<path as in the source tree>), and that
+# folder, not the source tree, is what its users find them in. So an include the wrong way (a
+# control that includes the window, the solar model a drawing header) fails the build.
 
-# orvanta_add_test(NAME name SOURCES a.cpp ... LIBS lib ... [GUI])
-# A GUI test runs on Qt's offscreen platform through tests/support/QtTestMain.cpp, which
-# creates the QApplication; the others use GoogleTest's own main.
-function(orvanta_add_test)
-    cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS" ${ARGN})
-    add_executable(${T_NAME} ${T_SOURCES})
-    target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR})
-    if(T_GUI)
-        target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} orvanta_test_support GTest::gtest Qt6::Test)
-        set(label gui)
-    else()
-        target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest_main)
-        set(label unit)
-    endif()
-    # LOCPATH: the comma locale that tests/CMakeLists.txt compiles, for the tests that show a
-    # decimal point survives the user's locale.
-    gtest_discover_tests(${T_NAME}
-        DISCOVERY_MODE PRE_TEST
-        NO_PRETTY_VALUES # value-parameterized tests keep their short names
-        PROPERTIES LABELS ${label} FIXTURES_REQUIRED comma_locale
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-            ENVIRONMENT_MODIFICATION "LOCPATH=set:${ORVANTA_TEST_LOCALES}")
+# The flags every target of the project is compiled with.
+add_library(orvanta_options INTERFACE)
+target_compile_options(orvanta_options INTERFACE
+    -Wall -Wextra -Wpedantic -Wshadow
+    # Single and Double arithmetic must round exactly as written: no fused multiply-add, no fast math.
+    -ffp-contract=off -fno-fast-math)
+
+# The folder a library's headers are found in by its users.
+function(orvanta_stage_headers target)
+    set(stage ${CMAKE_BINARY_DIR}/include/${target})
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    file(REMOVE_RECURSE ${stage})
+    foreach(header IN LISTS ARGN)
+        get_filename_component(dir ${stage}/${folder}/${header} DIRECTORY)
+        file(MAKE_DIRECTORY ${dir})
+        file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${header} ${stage}/${folder}/${header} SYMBOLIC)
+    endforeach()
+    set(orvanta_stage ${stage} PARENT_SCOPE)
 endfunction()
 
-# orvanta_add_library(name LINKS lib ...): a library of every .cpp in the current folder but
-# main.cpp; an interface library while the folder has none yet.
-function(orvanta_add_library name)
-    cmake_parse_arguments(L "" "" "LINKS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-    if(sources)
-        add_library(${name} STATIC ${sources})
-        target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-        target_link_libraries(${name} PUBLIC ${L_LINKS})
+# orvanta_library(name HEADERS h ... [SOURCES cpp ...] [LINKS lib ...] [PRIVATE_LINKS lib ...])
+# A static library of the sources (an interface library when there are none) whose headers its
+# users include by their path in the source tree ("window/controls/ScrollBar.h"). LINKS are the
+# libraries its headers need, PRIVATE_LINKS those only its sources need.
+function(orvanta_library name)
+    cmake_parse_arguments(L "" "" "HEADERS;SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
+    orvanta_stage_headers(${name} ${L_HEADERS})
+    if(L_SOURCES)
+        add_library(${name} STATIC ${L_SOURCES} ${L_HEADERS})
+        target_include_directories(${name} PUBLIC ${orvanta_stage})
+        target_link_libraries(${name} PUBLIC ${L_LINKS} PRIVATE orvanta_options ${L_PRIVATE_LINKS})
     else()
-        add_library(${name} INTERFACE)
-        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+        add_library(${name} INTERFACE ${L_HEADERS})
+        target_include_directories(${name} INTERFACE ${orvanta_stage})
         target_link_libraries(${name} INTERFACE ${L_LINKS})
     endif()
 endfunction()
 
-# orvanta_test_folder(folder LIBS lib ... [GUI]): tests/<folder>/*Test.cpp become <folder>_tests.
-function(orvanta_test_folder folder)
-    cmake_parse_arguments(F "GUI" "" "LIBS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
-    if(NOT sources)
-        return()
-    endif()
-    if(F_GUI)
-        orvanta_add_test(NAME ${folder}_tests SOURCES ${sources} LIBS ${F_LIBS} GUI)
-    else()
-        orvanta_add_test(NAME ${folder}_tests SOURCES ${sources} LIBS ${F_LIBS})
-    endif()
+# orvanta_executable(name SOURCES cpp ... LINKS lib ...): a program of the project.
+function(orvanta_executable name)
+    cmake_parse_arguments(E "" "" "SOURCES;LINKS" ${ARGN})
+    qt_add_executable(${name} ${E_SOURCES})
+    target_link_libraries(${name} PRIVATE orvanta_options ${E_LINKS})
 endfunction()

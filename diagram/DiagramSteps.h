@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "diagram/Canvas.h"
+#include "diagram/canvas/Canvas.h"
 #include "diagram/DrawDiagram.h"
 #include "state/State.h"
 

@@ -2,7 +2,7 @@
 #include "diagram/DiagramSvg.h"
 
 #include "diagram/DrawDiagram.h"
-#include "diagram/SvgCanvas.h"
+#include "diagram/canvas/SvgCanvas.h"
 
 namespace orvanta {
 

@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <string_view>
 
-#include "diagram/QtCanvas.h"
+#include "diagram/canvas/QtCanvas.h"
 #include "state/State.h"
 
 namespace orvanta {

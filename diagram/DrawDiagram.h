@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "diagram/Canvas.h"
+#include "diagram/canvas/Canvas.h"
 #include "state/State.h"
 
 namespace orvanta {

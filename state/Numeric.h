@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "state/State.h"
+#include "state/Types.h"
 
 namespace orvanta {
 

@@ -1,19 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's state: one record shared by the solar model, the drawing, the window and the export.
-// Types follow the program's own: Single is float, Integer std::int16_t, Double double, String
-// UTF-8 std::string. Angles are degrees unless a field says radians; positions are twips.
+// Fields take the program's own types (state/Types.h). Angles are degrees unless a field says
+// radians; positions are twips.
 
 #include <array>
 #include <cstdint>
-#include <string>
+
+#include "state/Types.h"
 
 namespace orvanta {
-
-using Single = float;
-using Integer = std::int16_t;
-using Double = double;
-using String = std::string;
 
 struct State {
     // Observer and date.

@@ -69,11 +69,11 @@ verdict hardening-check $? "$out"
 
 # The second build makes only what the package holds.
 rm -rf "$second"
-out=$({ cmake --preset release -B "$second" -DBUILD_TESTING=OFF \
-    -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON &&
-    cmake --build "$second" --target orvanta orvanta_package_files &&
-    (cd "$second" && cpack -G DEB); } 2>&1)
+configured=$(cmake --preset release -B "$second" -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON 2>&1)
 status=$?
+out=$({ [ $status -eq 0 ] && cmake --build "$second" --target orvanta orvanta_package_files &&
+    (cd "$second" && cpack -G DEB); } 2>&1)
+status=$((status | $?))
 again=$second/$(basename "$deb")
 if [ $status -ne 0 ]; then
     out=$(tail -n 20 <<<"$out")
@@ -84,6 +84,13 @@ else
     out="$deb and $again differ"
 fi
 verdict "reproducible build" $status "$out"
+
+# The release configure needs no test or benchmark package: it never looks for one.
+looked=$(grep -E '^(GTest|GMock|benchmark|Qt6Test|Qt6Svg)_DIR' "$second/CMakeCache.txt" 2>/dev/null)
+status=0
+[ -z "$looked" ] && ! grep -qiE 'gtest|benchmark|Qt6Test' <<<"$configured" || status=1
+verdict "configure without test packages" $status "$(grep -E '^-- (Found|Configuring|Build files)' <<<"$configured")
+${looked:-no test, mock or benchmark package in its cache}"
 
 database=$second/compile_commands.json
 commands=$(grep -c '"command":' "$database" 2>/dev/null)

@@ -7,8 +7,8 @@
 #include "solar/Solar.h"
 #include "state/Numeric.h"
 #include "window/Form1.h"
-#include "window/PictureBox.h"
-#include "window/ScrollBar.h"
+#include "window/controls/PictureBox.h"
+#include "window/controls/ScrollBar.h"
 #include "window/SpokenTexts.h"
 #include "window/Texts.h"
 

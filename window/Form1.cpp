@@ -10,11 +10,11 @@
 
 #include "assets/Assets.h"
 #include "state/Numeric.h"
-#include "window/Accessibility.h"
-#include "window/PictureBox.h"
-#include "window/Placement.h"
-#include "window/ScrollBar.h"
-#include "window/WindowFont.h"
+#include "window/access/Accessibility.h"
+#include "window/controls/PictureBox.h"
+#include "window/controls/Placement.h"
+#include "window/controls/ScrollBar.h"
+#include "window/controls/WindowFont.h"
 
 namespace orvanta {
 

@@ -20,7 +20,7 @@
 #include <string>
 
 #include "state/State.h"
-#include "window/ScreenMetrics.h"
+#include "window/controls/ScreenMetrics.h"
 
 class QAction;
 class QCheckBox;

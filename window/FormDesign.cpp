@@ -12,12 +12,12 @@
 #include "assets/Assets.h"
 #include "state/Numeric.h"
 #include "window/Form1.h"
-#include "window/FrameBox.h"
-#include "window/ImageBox.h"
-#include "window/PictureBox.h"
-#include "window/ScrollBar.h"
-#include "window/SystemColours.h"
-#include "window/WindowFont.h"
+#include "window/controls/FrameBox.h"
+#include "window/controls/ImageBox.h"
+#include "window/controls/PictureBox.h"
+#include "window/controls/ScrollBar.h"
+#include "window/controls/SystemColours.h"
+#include "window/controls/WindowFont.h"
 
 namespace orvanta {
 

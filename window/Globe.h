@@ -3,7 +3,8 @@
 // The globe indicator beside the latitude bar: a white disc with its axis, equator and tropics,
 // drawn once, and the blue line of the observer's parallel, which moves with the latitude.
 
-#include "diagram/Canvas.h"
+#include "diagram/canvas/Canvas.h"
+#include "window/controls/LineControl.h"
 #include "state/State.h"
 
 namespace orvanta {
@@ -18,11 +19,6 @@ struct GlobePlace {
 
 // Sets globeRadius, globeCentreX, globeCentreY, penColour and angle, and draws the globe.
 void DrawGlobe(State& s, Canvas& canvas, const GlobePlace& place);
-
-// The end points of a straight line shape, in twips of its container.
-struct LineShape {
-    Single X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-};
 
 // The chord of the globe along the parallel of the given latitude (degrees, north positive).
 // Sets angle.

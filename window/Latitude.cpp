@@ -5,10 +5,10 @@
 
 #include "window/Form1.h"
 #include "window/Globe.h"
-#include "window/ImageBox.h"
-#include "window/PictureBox.h"
-#include "window/Placement.h"
-#include "window/ScrollBar.h"
+#include "window/controls/ImageBox.h"
+#include "window/controls/PictureBox.h"
+#include "window/controls/Placement.h"
+#include "window/controls/ScrollBar.h"
 #include "window/Texts.h"
 
 namespace orvanta {

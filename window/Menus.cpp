@@ -6,7 +6,7 @@
 #include "export/Clipboard.h"
 #include "export/HelpMessages.h"
 #include "window/Form1.h"
-#include "window/PictureBox.h"
+#include "window/controls/PictureBox.h"
 
 namespace orvanta {
 

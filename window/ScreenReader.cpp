@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QString>
 
-#include "window/Accessibility.h"
+#include "window/access/Accessibility.h"
 #include "window/Form1.h"
-#include "window/PictureBox.h"
-#include "window/ScrollBar.h"
+#include "window/controls/PictureBox.h"
+#include "window/controls/ScrollBar.h"
 #include "window/SpokenTexts.h"
 #include "window/Texts.h"
 

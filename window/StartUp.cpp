@@ -6,10 +6,10 @@
 #include "solar/Solar.h"
 #include "state/Numeric.h"
 #include "window/Form1.h"
-#include "window/ImageBox.h"
-#include "window/PictureBox.h"
-#include "window/Placement.h"
-#include "window/ScrollBar.h"
+#include "window/controls/ImageBox.h"
+#include "window/controls/PictureBox.h"
+#include "window/controls/Placement.h"
+#include "window/controls/ScrollBar.h"
 
 namespace orvanta {
 

@@ -9,6 +9,7 @@
 #include "solar/Solar.h"
 #include "state/Numeric.h"
 #include "state/State.h"
+#include "tests/support/ReadyState.h"
 
 namespace orvanta::test {
 
@@ -47,9 +48,7 @@ inline void SetView(State& s, double azimuthDegrees, double tiltDegrees)
 
 inline State StartUpState()
 {
-    State s;
-    SetConstants(s);
-    FillTables(s);
+    State s = test::ReadyState();
     s.twipsPerPixelX = 15;
     s.twipsPerPixelY = 15;
     SetZoom(s, 1);

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "diagram/DrawDiagram.h"
-#include "diagram/QtCanvas.h"
-#include "tests/diagram/DiagramFixture.h"
+#include "diagram/canvas/QtCanvas.h"
+#include "DiagramFixture.h"
 
 namespace orvanta {
 namespace {

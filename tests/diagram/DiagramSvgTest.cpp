@@ -8,8 +8,8 @@
 
 #include "diagram/DiagramSvg.h"
 #include "diagram/DrawDiagram.h"
-#include "tests/diagram/DiagramFixture.h"
-#include "tests/diagram/SvgPixels.h"
+#include "DiagramFixture.h"
+#include "tests/support/SvgPixels.h"
 
 namespace orvanta {
 namespace {

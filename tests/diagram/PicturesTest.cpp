@@ -7,8 +7,8 @@
 #include <QDir>
 
 #include "diagram/DrawDiagram.h"
-#include "diagram/QtCanvas.h"
-#include "tests/diagram/DiagramFixture.h"
+#include "diagram/canvas/QtCanvas.h"
+#include "DiagramFixture.h"
 
 namespace orvanta {
 namespace {

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "diagram/DrawDiagram.h"
-#include "diagram/RecordingCanvas.h"
-#include "tests/diagram/DiagramFixture.h"
+#include "diagram/canvas/RecordingCanvas.h"
+#include "DiagramFixture.h"
 
 namespace orvanta {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "diagram/DiagramSteps.h"
 #include "diagram/DrawDiagram.h"
-#include "diagram/RecordingCanvas.h"
-#include "tests/diagram/DiagramFixture.h"
+#include "diagram/canvas/RecordingCanvas.h"
+#include "DiagramFixture.h"
 
 namespace orvanta {
 namespace {

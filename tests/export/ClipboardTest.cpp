@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-#include "tests/export/SplitLines.h"
+#include "tests/support/SplitLines.h"
 
 namespace orvanta {
 namespace {

@@ -12,7 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "solar/Solar.h"
-#include "tests/export/SplitLines.h"
+#include "tests/support/SplitLines.h"
+#include "tests/support/ReadyState.h"
 
 namespace orvanta {
 namespace {
@@ -82,9 +83,7 @@ class CoordinatesTable : public ::testing::TestWithParam<Day> { };
 TEST_P(CoordinatesTable, CellsAreTheFieldsOfTheText)
 {
     const Day& d = GetParam();
-    State s;
-    SetConstants(s);
-    FillTables(s);
+    State s = test::ReadyState();
     s.latitude = d.latitude;
     s.month = d.month;
     s.day = d.day;
@@ -114,9 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Days, CoordinatesTable,
 
 TEST(CoordinatesTable, NegativeAltitudesKeepTheirSign)
 {
-    State s;
-    SetConstants(s);
-    FillTables(s);
+    State s = test::ReadyState();
     s.latitude = -47.2f;
     s.month = 3;
     s.day = 19;

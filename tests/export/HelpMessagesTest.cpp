@@ -15,7 +15,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "tests/export/SplitLines.h"
+#include "tests/support/SplitLines.h"
 
 namespace orvanta {
 namespace {

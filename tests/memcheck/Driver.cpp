@@ -15,7 +15,7 @@
 #include <random>
 
 #include "tests/support/QtMessages.h"
-#include "tests/window/UserEvents.h"
+#include "tests/support/UserEvents.h"
 #include "window/Form1.h"
 
 int main(int argc, char* argv[])
@@ -23,11 +23,11 @@ int main(int argc, char* argv[])
     const long events = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 300;
     const unsigned long long seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 13;
 
-    orvanta::testing::PrivateRuntimeDir runtimeDir;
+    orvanta::test::PrivateRuntimeDir runtimeDir;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int warnings = 0;
-    orvanta::testing::TakeQtMessages([&warnings](const std::string& what) {
+    orvanta::test::TakeQtMessages([&warnings](const std::string& what) {
         std::fprintf(stderr, "%s\n", what.c_str());
         ++warnings;
     });
@@ -44,7 +44,7 @@ int main(int argc, char* argv[])
             QApplication::setActiveWindow(&form);
             std::mt19937_64 rng(seed);
             for (long i = 0; i < events; ++i) {
-                orvanta::testing::Perform(form, orvanta::testing::RandomEvent(rng, form));
+                orvanta::test::Perform(form, orvanta::test::RandomEvent(rng, form));
                 QApplication::processEvents();
             }
             // Each message box is closed with its OK button from inside its own event loop.

@@ -4,7 +4,7 @@
 # invalid read or write, any use of an undefined value and any block definitely lost fails the run;
 # the toolkit's own reports are suppressed in toolkit.supp, by the toolkit's frames alone.
 # First the same options must report each fault of the fault probe, so a quiet run means something.
-# $1: the build folder (build/release).
+# $1: the build folder (build/tests).
 set -u
 build=$1
 here=$(dirname "$0")

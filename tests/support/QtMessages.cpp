@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-namespace orvanta::testing {
+namespace orvanta::test {
 
 namespace {
 
@@ -98,4 +98,4 @@ PrivateRuntimeDir::~PrivateRuntimeDir()
     std::filesystem::remove_all(made, ignored);
 }
 
-} // namespace orvanta::testing
+} // namespace orvanta::test

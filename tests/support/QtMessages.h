@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-namespace orvanta::testing {
+namespace orvanta::test {
 
 // True for a note of the offscreen platform about a window feature it does not have.
 bool IsOffscreenLimitation(const QString& message);
@@ -36,4 +36,4 @@ private:
     std::string made; // empty when the environment had one
 };
 
-} // namespace orvanta::testing
+} // namespace orvanta::test

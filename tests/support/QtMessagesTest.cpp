@@ -68,7 +68,7 @@ TEST(QtMessages, OnlyTheOffscreenPlatformsNotesOnItsWindowFeaturesPass)
         window.raise();
     }),
         0);
-    EXPECT_TRUE(orvanta::testing::IsOffscreenLimitation("This plugin does not support raise()"));
+    EXPECT_TRUE(orvanta::test::IsOffscreenLimitation("This plugin does not support raise()"));
     // Any other text, even from the same family, is a fault.
     EXPECT_NONFATAL_FAILURE(qWarning("This plugin does not support setting window masks"), "window masks");
     EXPECT_NONFATAL_FAILURE(qWarning("This plugin does not support raise() "), "raise");

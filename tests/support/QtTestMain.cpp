@@ -13,9 +13,9 @@ bool warnedOutsideTests = false; // static: Qt may still speak while the program
 
 int main(int argc, char* argv[])
 {
-    orvanta::testing::PrivateRuntimeDir runtimeDir; // before Qt looks for one
+    orvanta::test::PrivateRuntimeDir runtimeDir; // before Qt looks for one
     qputenv("QT_QPA_PLATFORM", "offscreen"); // tests never need a display
-    orvanta::testing::TakeQtMessages([](const std::string& what) {
+    orvanta::test::TakeQtMessages([](const std::string& what) {
         if (::testing::UnitTest::GetInstance()->current_test_info()) {
             ADD_FAILURE() << what;
             return;

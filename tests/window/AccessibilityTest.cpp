@@ -10,15 +10,15 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-#include "tests/window/FormFixture.h"
+#include "FormFixture.h"
 #include "window/Form1.h"
-#include "window/PictureBox.h"
-#include "window/ScrollBar.h"
+#include "window/controls/PictureBox.h"
+#include "window/controls/ScrollBar.h"
 
 namespace orvanta {
 namespace {
 
-using testing::screen1024at15;
+using test::screen1024at15;
 
 const std::string deg = "\u00B0";
 
@@ -42,7 +42,7 @@ class AccessibilityTest : public ::testing::Test {
 protected:
     Form1 form { screen1024at15 };
 
-    QWidget* Control(const char* name) { return testing::Find<QWidget>(form, name); }
+    QWidget* Control(const char* name) { return test::Find<QWidget>(form, name); }
 
     void ExpectHeard(const Heard& h)
     {
@@ -102,9 +102,9 @@ TEST_F(AccessibilityTest, BarsAreNamedByTheirOwnNamesNotByTheirFramesAndTheirToo
              form.HScroll6, form.HScroll7, form.VScroll1 }) {
         QAccessibleInterface* face = Face(bar);
         EXPECT_TRUE(face->relations(QAccessible::Label).isEmpty())
-            << testing::NameOf(bar) << " would be heard as its frame's caption";
-        EXPECT_EQ(bar->toolTip().toStdString(), Name(face)) << testing::NameOf(bar);
-        EXPECT_EQ(face->text(QAccessible::Description), QString()) << testing::NameOf(bar);
+            << test::NameOf(bar) << " would be heard as its frame's caption";
+        EXPECT_EQ(bar->toolTip().toStdString(), Name(face)) << test::NameOf(bar);
+        EXPECT_EQ(face->text(QAccessible::Description), QString()) << test::NameOf(bar);
     }
 }
 
@@ -197,9 +197,9 @@ TEST_F(AccessibilityTest, TheTablePanelIsATableOfTenRowsAndThreeColumnsUnderItsH
     for (QWidget* inside : { static_cast<QWidget*>(form.VScroll1), static_cast<QWidget*>(form.Picture6[13]),
              static_cast<QWidget*>(form.Picture6[0]), static_cast<QWidget*>(form.Picture6[9]) }) {
         const int index = face->indexOfChild(Face(inside));
-        EXPECT_GE(index, 30) << testing::NameOf(inside);
-        EXPECT_LT(index, face->childCount()) << testing::NameOf(inside);
-        EXPECT_EQ(face->child(index), Face(inside)) << testing::NameOf(inside);
+        EXPECT_GE(index, 30) << test::NameOf(inside);
+        EXPECT_LT(index, face->childCount()) << test::NameOf(inside);
+        EXPECT_EQ(face->child(index), Face(inside)) << test::NameOf(inside);
     }
 }
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "diagram/DrawDiagram.h"
-#include "diagram/QtCanvas.h"
+#include "diagram/canvas/QtCanvas.h"
 #include "solar/Solar.h"
 #include "window/Form1.h"
-#include "window/PictureBox.h"
-#include "window/ScrollBar.h"
+#include "window/controls/PictureBox.h"
+#include "window/controls/ScrollBar.h"
 #include "window/Texts.h"
 
 namespace orvanta {

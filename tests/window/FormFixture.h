@@ -8,7 +8,7 @@
 
 #include "window/Form1.h"
 
-namespace orvanta::testing {
+namespace orvanta::test {
 
 inline constexpr Screen screen1024at15 { 1024, 768, 96, 96 }; // 15 twips per pixel
 inline constexpr Screen screen1024at12 { 1024, 768, 120, 120 }; // 12 twips per pixel
@@ -33,4 +33,4 @@ inline std::string NameOf(const QObject* o)
     return index.isValid() ? name + "(" + std::to_string(index.toInt()) + ")" : name;
 }
 
-} // namespace orvanta::testing
+} // namespace orvanta::test

@@ -20,14 +20,14 @@
 
 #include "FormFixture.h"
 #include "state/Numeric.h"
-#include "window/ImageBox.h"
-#include "window/PictureBox.h"
-#include "window/Placement.h"
-#include "window/ScrollBar.h"
-#include "window/SystemColours.h"
+#include "window/controls/ImageBox.h"
+#include "window/controls/PictureBox.h"
+#include "window/controls/Placement.h"
+#include "window/controls/ScrollBar.h"
+#include "window/controls/SystemColours.h"
 
 using namespace orvanta;
-using namespace orvanta::testing;
+using namespace orvanta::test;
 
 namespace {
 

@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "diagram/RecordingCanvas.h"
+#include "diagram/canvas/RecordingCanvas.h"
 #include "solar/Solar.h"
 #include "state/Numeric.h"
+#include "tests/support/ReadyState.h"
 
 namespace orvanta {
 namespace {
@@ -17,9 +18,7 @@ namespace {
 
     State Started()
     {
-        State s;
-        SetConstants(s);
-        FillTables(s);
+        State s = test::ReadyState();
         s.twipsPerPixelX = s.twipsPerPixelY = 15;
         return s;
     }

@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "FormFixture.h"
-#include "window/ImageBox.h"
-#include "window/PictureBox.h"
-#include "window/Placement.h"
-#include "window/ScrollBar.h"
+#include "window/controls/ImageBox.h"
+#include "window/controls/PictureBox.h"
+#include "window/controls/Placement.h"
+#include "window/controls/ScrollBar.h"
 
 using namespace orvanta;
-using namespace orvanta::testing;
+using namespace orvanta::test;
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "solar/Solar.h"
 #include "state/Format.h"
 #include "window/Form1.h"
-#include "window/PictureBox.h"
-#include "window/ScrollBar.h"
+#include "window/controls/PictureBox.h"
+#include "window/controls/ScrollBar.h"
 #include "window/Texts.h"
 
 namespace orvanta {

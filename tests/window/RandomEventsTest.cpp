@@ -3,7 +3,7 @@
 // hold between events checked after each one against an independent model of the window.
 //
 // The sequence is seeded: the seed and the number of events are printed, and
-//   ORVANTA_SEED=<seed> ORVANTA_EVENTS=<n> build/release/tests/window_tests --gtest_filter='RandomEvents.*'
+//   ORVANTA_SEED=<seed> ORVANTA_EVENTS=<n> build/tests/tests/window_tests --gtest_filter='RandomEvents.*'
 // replays a run exactly. Without ORVANTA_SEED the seed is fixed, so that a run in CI fails or passes
 // the same way every time; `make soak` draws a new one for each of its runs.
 //
@@ -32,14 +32,14 @@
 #include <vector>
 
 #include "diagram/DrawDiagram.h"
-#include "diagram/QtCanvas.h"
+#include "diagram/canvas/QtCanvas.h"
 #include "state/Numeric.h"
-#include "tests/export/SplitLines.h"
-#include "tests/window/UserEvents.h"
-#include "tests/window/WindowModel.h"
-#include "window/PictureBox.h"
+#include "tests/support/SplitLines.h"
+#include "tests/support/UserEvents.h"
+#include "WindowModel.h"
+#include "window/controls/PictureBox.h"
 
-namespace orvanta::testing {
+namespace orvanta::test {
 namespace {
 
 constexpr unsigned long long defaultSeed = 20251213;
@@ -358,4 +358,4 @@ TEST_F(RandomEvents, EveryRuleHoldsAfterEveryEvent)
 }
 
 } // namespace
-} // namespace orvanta::testing
+} // namespace orvanta::test

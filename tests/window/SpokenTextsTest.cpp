@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "solar/Solar.h"
+#include "tests/support/ReadyState.h"
 
 namespace orvanta {
 namespace {
@@ -18,9 +19,7 @@ constexpr const char* deg = "\u00B0";
 // radius 3150 twips, whose shadow stick is 630 twips high, a fifth of the radius.
 State Day(Single latitude, Integer month, Integer day)
 {
-    State s;
-    SetConstants(s);
-    FillTables(s);
+    State s = test::ReadyState();
     s.latitude = latitude;
     s.month = month;
     s.day = day;

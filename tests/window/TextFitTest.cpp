@@ -14,13 +14,14 @@
 #include "FormFixture.h"
 #include "solar/Solar.h"
 #include "state/Format.h"
-#include "window/FrameBox.h"
-#include "window/ImageBox.h"
-#include "window/PictureBox.h"
+#include "window/controls/FrameBox.h"
+#include "window/controls/ImageBox.h"
+#include "window/controls/PictureBox.h"
+#include "tests/support/ReadyState.h"
 #include "window/Texts.h"
 
 using namespace orvanta;
-using namespace orvanta::testing;
+using namespace orvanta::test;
 
 namespace {
 
@@ -29,8 +30,6 @@ protected:
     TextFit()
         : form(GetParam())
     {
-        SetConstants(s);
-        FillTables(s);
     }
 
     // The widest of the texts, in the label's font, against the room inside its border.
@@ -78,7 +77,7 @@ protected:
     }
 
     Form1 form;
-    State s;
+    State s = ReadyState();
 };
 
 TEST_P(TextFit, TheLatitudeAndDateTextsFitTheirLabels)

@@ -5,15 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "solar/Solar.h"
+#include "tests/support/ReadyState.h"
 
 namespace orvanta {
 namespace {
 
     State Started()
     {
-        State s;
-        SetConstants(s);
-        FillTables(s);
+        State s = test::ReadyState();
         return s;
     }
 

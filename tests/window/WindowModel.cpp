@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/window/WindowModel.h"
+#include "WindowModel.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "solar/Solar.h"
 #include "state/Format.h"
+#include "tests/support/ReadyState.h"
 
-namespace orvanta::testing {
+namespace orvanta::test {
 
 namespace {
 
@@ -19,12 +20,7 @@ constexpr std::array<Integer, 13> monthLength { 0, 31, 28, 31, 30, 31, 30, 31, 3
 // A State with the constants and the tables, as the solar model sets them up.
 const State& Fresh()
 {
-    static const State fresh = [] {
-        State s;
-        SetConstants(s);
-        FillTables(s);
-        return s;
-    }();
+    static const State fresh = ReadyState();
     return fresh;
 }
 
@@ -298,4 +294,4 @@ State WindowModel::Drawing(Integer twipsPerPixelX, Integer twipsPerPixelY) const
     return s;
 }
 
-} // namespace orvanta::testing
+} // namespace orvanta::test

@@ -14,9 +14,9 @@
 #include <string>
 
 #include "state/State.h"
-#include "tests/window/UserEvents.h"
+#include "tests/support/UserEvents.h"
 
-namespace orvanta::testing {
+namespace orvanta::test {
 
 struct BarModel {
     Integer min, max, value;
@@ -81,4 +81,4 @@ private:
     std::string hourText; // Label6
 };
 
-} // namespace orvanta::testing
+} // namespace orvanta::test

@@ -28,8 +28,8 @@
 #include <random>
 
 #include "window/Form1.h"
-#include "window/PictureBox.h"
-#include "window/ScrollBar.h"
+#include "window/controls/PictureBox.h"
+#include "window/controls/ScrollBar.h"
 
 namespace {
 

@@ -1,0 +1,32 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What the tests and benchmarks are made with: GoogleTest, Google Benchmark and Qt Test. Included
+# only when BUILD_TESTING is on, so the release build and the package look for none of them.
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Test Svg)
+include(GoogleTest)
+
+# orvanta_test(NAME name SOURCES a.cpp ... LIBS lib ... [GUI])
+# A GUI test runs on Qt's offscreen platform through tests/support/QtTestMain.cpp, which creates
+# the QApplication; the others use GoogleTest's own main. A test includes its folder's own helpers
+# by their file name and the shared ones as "tests/support/...".
+function(orvanta_test)
+    cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS" ${ARGN})
+    add_executable(${T_NAME} ${T_SOURCES})
+    target_link_libraries(${T_NAME} PRIVATE orvanta_options orvanta_test_support ${T_LIBS})
+    if(T_GUI)
+        target_link_libraries(${T_NAME} PRIVATE orvanta_qt_test_main)
+        set(label gui)
+    else()
+        target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
+        set(label unit)
+    endif()
+    # LOCPATH: the comma locale that tests/CMakeLists.txt compiles, for the tests that show a
+    # decimal point survives the user's locale.
+    gtest_discover_tests(${T_NAME}
+        DISCOVERY_MODE PRE_TEST
+        NO_PRETTY_VALUES # value-parameterized tests keep their short names
+        PROPERTIES LABELS ${label} FIXTURES_REQUIRED comma_locale
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+            ENVIRONMENT_MODIFICATION "LOCPATH=set:${ORVANTA_TEST_LOCALES}")
+endfunction()

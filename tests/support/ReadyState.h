@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A State record ready for the solar model: its constants and tables, as start-up sets them before
+// anything else runs. Tests and benchmarks build every other State from this one.
+
+#include "solar/Solar.h"
+
+namespace orvanta::test {
+
+inline State ReadyState()
+{
+    State s;
+    SetConstants(s);
+    FillTables(s);
+    return s;
+}
+
+} // namespace orvanta::test

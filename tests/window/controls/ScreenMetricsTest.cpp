@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The screen in twips and in pixels, for any resolution and density.
+#include <QGuiApplication>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+#include "window/controls/ScreenMetrics.h"
+
+using namespace orvanta;
+
+namespace {
+
+TEST(ScreenMetrics, TwipsAre1440ToTheLogicalInch)
+{
+    const struct {
+        Screen screen;
+        std::int32_t widthTwips, heightTwips;
+        Integer ratioX, ratioY;
+    } cases[] = {
+        { { 1024, 768, 96, 96 }, 15360, 11520, 15, 15 },
+        { { 1024, 768, 120, 120 }, 12288, 9216, 12, 12 },
+        { { 1920, 1080, 96, 96 }, 28800, 16200, 15, 15 },
+        { { 2560, 1440, 96, 96 }, 38400, 21600, 15, 15 }, // beyond 16 bits
+        { { 1280, 1024, 144, 72 }, 12800, 20480, 10, 20 },
+    };
+    for (const auto& c : cases) {
+        const ScreenMetrics m = Measure(c.screen);
+        EXPECT_EQ(m.widthTwips, c.widthTwips) << c.screen.width << " x " << c.screen.height;
+        EXPECT_EQ(m.heightTwips, c.heightTwips);
+        EXPECT_EQ(m.horizontalResolution, c.screen.width);
+        EXPECT_EQ(m.verticalResolution, c.screen.height);
+        EXPECT_EQ(TwipsPerPixel(m.widthTwips, m.horizontalResolution), c.ratioX);
+        EXPECT_EQ(TwipsPerPixel(m.heightTwips, m.verticalResolution), c.ratioY);
+    }
+}
+
+TEST(ScreenMetrics, ReadsTheRealScreenInLogicalPixels)
+{
+    const QScreen* real = QGuiApplication::primaryScreen();
+    ASSERT_NE(real, nullptr);
+    const Screen s = PrimaryScreen();
+    EXPECT_EQ(s.width, real->geometry().width());
+    EXPECT_EQ(s.height, real->geometry().height());
+    EXPECT_EQ(s.logicalDpiX, real->logicalDotsPerInchX());
+    const ScreenMetrics m = Measure(s);
+    EXPECT_EQ(m.widthTwips, static_cast<std::int32_t>(s.width * 1440 / s.logicalDpiX));
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/controls/PictureBox.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "diagram/canvas/Raster.h"
+#include "window/controls/SystemColours.h"
+
+namespace orvanta {
+
+PictureBox::PictureBox(Border border, const QColor& background, QWidget* parent)
+    : QFrame(parent)
+{
+    // The classic two-pixel sunken edge: dark and light outside, shadow and midlight inside.
+    if (border == Border::Sunken)
+        setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    else
+        setFrameStyle(QFrame::NoFrame);
+    SetColours(*this, background, ColourOf(SystemColour::ButtonText));
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+PictureBox::~PictureBox() = default;
+
+void PictureBox::KeepDrawings(Double backColour, Integer twipsPerPixelX, Integer twipsPerPixelY)
+{
+    canvas = std::make_unique<QtCanvas>(backColour, twipsPerPixelX, twipsPerPixelY);
+    canvas->SetChangedHandler([this] { update(); });
+}
+
+void PictureBox::SizeImage(Single outerWidth, Single outerHeight)
+{
+    if (canvas)
+        canvas->SetSize(outerWidth, outerHeight, BorderWidth(), devicePixelRatioF());
+}
+
+LineControl& PictureBox::AddLine(const QColor& colour, const LineShape& ends)
+{
+    lines.push_back(std::make_unique<LineControl>(*this, colour, ends));
+    update();
+    return *lines.back();
+}
+
+void PictureBox::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.setClipRect(contentsRect());
+    if (canvas) {
+        const QPoint inner = contentsRect().topLeft();
+        painter.drawImage(inner, canvas->Image());
+        for (const auto& line : lines)
+            PaintLine(painter, *line, inner);
+    }
+    painter.setClipping(false);
+    drawFrame(&painter);
+    if (hasFocus())
+        PaintFocusMark(painter);
+    event->accept();
+}
+
+// The focus is marked where no drawing lies: over the border of a box that has one, or on the
+// background around the children of one that has none. The image itself is never marked.
+void PictureBox::PaintFocusMark(QPainter& painter) const
+{
+    const QColor highlight = palette().color(QPalette::Highlight);
+    if (frameWidth() == 0) {
+        painter.fillRect(rect(), highlight);
+        return;
+    }
+    painter.setPen(highlight);
+    painter.setBrush(Qt::NoBrush);
+    for (int i = 0; i < frameWidth(); ++i)
+        painter.drawRect(rect().adjusted(i, i, -1 - i, -1 - i));
+}
+
+void PictureBox::PaintLine(QPainter& painter, const LineControl& line, QPoint inner) const
+{
+    // A line covers the pixels of the image's own model that hold its two end points, and those
+    // between, as the drawings beneath it do.
+    const auto px = [&](Single x) { return inner.x() + raster::ToPixel(x, canvas->TwipsPerPixelX()); };
+    const auto py = [&](Single y) { return inner.y() + raster::ToPixel(y, canvas->TwipsPerPixelY()); };
+    const QPoint a(px(line.X1()), py(line.Y1())), b(px(line.X2()), py(line.Y2()));
+    if (a.y() == b.y()) {
+        painter.fillRect(
+            QRect(std::min(a.x(), b.x()), a.y(), std::abs(b.x() - a.x()) + 1, 1), line.BorderColor());
+        return;
+    }
+    painter.setPen(QPen(line.BorderColor(), 1));
+    painter.drawLine(a, b);
+    painter.drawPoint(a);
+    painter.drawPoint(b);
+}
+
+} // namespace orvanta

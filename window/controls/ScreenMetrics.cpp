@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/controls/ScreenMetrics.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "state/Numeric.h"
+
+namespace orvanta {
+
+Screen ScreenOf(const QScreen& screen)
+{
+    const QRect geometry = screen.geometry(); // logical pixels: a high-density ratio is left out
+    return { geometry.width(), geometry.height(), screen.logicalDotsPerInchX(),
+        screen.logicalDotsPerInchY() };
+}
+
+Screen PrimaryScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? ScreenOf(*screen) : Screen {};
+}
+
+ScreenMetrics Measure(const Screen& screen)
+{
+    constexpr double twipsPerInch = 1440;
+    const auto twips = [](int pixels, double dpi) {
+        return RoundToEven<std::int32_t>(dpi > 0 ? pixels * twipsPerInch / dpi : pixels * 15.0);
+    };
+    return { twips(screen.width, screen.logicalDpiX), twips(screen.height, screen.logicalDpiY), screen.width,
+        screen.height };
+}
+
+Integer TwipsPerPixel(std::int32_t twips, std::int32_t pixels)
+{
+    if (pixels <= 0)
+        return 15; // no pixels to divide by: the ratio of an ordinary screen
+    return ToInteger(static_cast<double>(twips) / pixels);
+}
+
+} // namespace orvanta

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The screen as the layout measures it: its size in twips (1440 to the logical inch) and its
+// resolution in pixels. The layout is computed from the screen, never from the window.
+//
+//   const ScreenMetrics m = Measure(PrimaryScreen());   // or Measure({1024, 768, 96, 96}) in a test
+//   const Integer twipsPerPixelX = TwipsPerPixel(m.widthTwips, m.horizontalResolution);   // 15
+
+#include <cstdint>
+
+#include "state/Types.h"
+
+class QScreen;
+
+namespace orvanta {
+
+// A screen in logical pixels and its logical dots per inch, as the window system reports it.
+struct Screen {
+    int width = 1024;
+    int height = 768;
+    double logicalDpiX = 96;
+    double logicalDpiY = 96;
+};
+
+Screen ScreenOf(const QScreen& screen);
+Screen PrimaryScreen(); // the screen the window opens on; the default Screen if there is none
+
+// 32-bit fields: a screen wider than 2184 pixels is more than 32767 twips.
+struct ScreenMetrics {
+    std::int32_t widthTwips = 0;
+    std::int32_t heightTwips = 0;
+    std::int32_t horizontalResolution = 0; // pixels across (HORZRES)
+    std::int32_t verticalResolution = 0; // pixels down (VERTRES)
+};
+
+ScreenMetrics Measure(const Screen& screen);
+
+// Twips per screen pixel along one direction: 15 at 96 dots per inch, 12 at 120.
+Integer TwipsPerPixel(std::int32_t twips, std::int32_t pixels);
+
+} // namespace orvanta

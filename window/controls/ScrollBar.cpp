@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/controls/ScrollBar.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionSlider>
+#include <QWheelEvent>
+#include <algorithm>
+
+namespace orvanta {
+
+namespace {
+
+// One instance for every bar, alive as long as the application.
+QStyle* SharedStyle()
+{
+    static QStyle* const style = [] {
+        auto* s = new ScrollBarStyle;
+        s->setParent(qApp);
+        return s;
+    }();
+    return style;
+}
+
+constexpr int wheelNotch = 120; // eighths of a degree per notch of an ordinary wheel
+
+} // namespace
+
+ScrollBarStyle::ScrollBarStyle(QStyle* base)
+    : QProxyStyle(base)
+{
+}
+
+int ScrollBarStyle::styleHint(
+    StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* returnData) const
+{
+    switch (hint) {
+    case SH_ScrollBar_LeftClickAbsolutePosition:
+    case SH_ScrollBar_MiddleClickAbsolutePosition:
+    case SH_Slider_StopMouseOverSlider: // would end a held page click with a jump to the pointer
+        return 0;
+    default:
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+}
+
+ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent)
+    : QScrollBar(orientation, parent)
+{
+    setStyle(SharedStyle());
+    setLayoutDirection(Qt::LeftToRight); // Min stays at the left end in any language
+    setFocusPolicy(Qt::StrongFocus);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setTracking(false); // a dragged thumb changes the value once, when released
+    setSingleStep(1);
+    setPageStep(1);
+    adjusting = true;
+    setRange(min, max);
+    setValue(value);
+    adjusting = false;
+    connect(this, &QAbstractSlider::valueChanged, this, &ScrollBar::SliderValueChanged);
+    connect(this, &QAbstractSlider::actionTriggered, this, &ScrollBar::StopPagingAtPointer);
+}
+
+void ScrollBar::Apply(Integer newMin, Integer newMax, Integer wanted)
+{
+    const Integer low = std::min(newMin, newMax);
+    const Integer high = std::max(newMin, newMax);
+    const Integer newValue = std::clamp(wanted, low, high);
+    const bool changed = newValue != value;
+    min = newMin;
+    max = newMax;
+    value = newValue;
+    // Only the layer's own adjustment of the slider is kept quiet, never the Change below.
+    adjusting = true;
+    if (Mirrored())
+        setRange(-high, -low);
+    else
+        setRange(low, high);
+    setValue(ToSlider(value));
+    adjusting = false;
+    if (changed)
+        Changed();
+}
+
+void ScrollBar::SliderValueChanged(int sliderValue)
+{
+    if (adjusting)
+        return;
+    const auto v = static_cast<Integer>(Mirrored() ? -sliderValue : sliderValue);
+    if (v == value)
+        return;
+    value = v;
+    Changed();
+}
+
+void ScrollBar::Changed()
+{
+    // A screen reader hears the new value before the handlers run; the slider's own notice carries
+    // its inner number, which for a mirrored bar is the negated value.
+    if (QAccessible::isActive()) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(this);
+        if (QAccessibleValueInterface* v = face ? face->valueInterface() : nullptr) {
+            QAccessibleValueChangeEvent event(face, v->currentValue());
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+    emit Change();
+}
+
+void ScrollBar::StopPagingAtPointer(int action)
+{
+    if (action != SliderPageStepAdd && action != SliderPageStepSub)
+        return;
+    // Holding the button in the trough pages only while the pointer is still beyond the thumb.
+    const QStyle::SubControl side
+        = action == SliderPageStepAdd ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarSubPage;
+    if (!PartRect(side).contains(pointer))
+        setRepeatAction(SliderNoAction);
+}
+
+QRect ScrollBar::PartRect(QStyle::SubControl part) const
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this);
+}
+
+void ScrollBar::mousePressEvent(QMouseEvent* event)
+{
+    pointer = pressedAt = event->position().toPoint();
+    QScrollBar::mousePressEvent(event);
+}
+
+void ScrollBar::mouseMoveEvent(QMouseEvent* event)
+{
+    pointer = event->position().toPoint();
+    QScrollBar::mouseMoveEvent(event);
+    // The toolkit places a dragged thumb from the pointer's pixel, which on a bar whose thumb fills
+    // the groove is always the first value, and elsewhere rounds the value to a pixel at once. The
+    // thumb follows only once the pointer has moved along the bar, and only where it has room.
+    if (!isSliderDown())
+        return;
+    const bool horizontal = orientation() == Qt::Horizontal;
+    const auto along = [horizontal](const QRect& r) { return horizontal ? r.width() : r.height(); };
+    const bool room
+        = along(PartRect(QStyle::SC_ScrollBarSlider)) < along(PartRect(QStyle::SC_ScrollBarGroove));
+    const bool moved = horizontal ? pointer.x() != pressedAt.x() : pointer.y() != pressedAt.y();
+    if (!room || !moved)
+        setSliderPosition(ToSlider(value));
+}
+
+void ScrollBar::paintEvent(QPaintEvent* event)
+{
+    QScrollBar::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // The style marks no focused bar; the keys act on this one, so show it.
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Highlight));
+    painter.drawRect(PartRect(QStyle::SC_ScrollBarSlider).adjusted(0, 0, -1, -1));
+}
+
+void ScrollBar::keyPressEvent(QKeyEvent* event)
+{
+    // The slider's minimum is always the left or top end (a mirrored bar holds negated numbers).
+    SliderAction action;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        action = SliderSingleStepSub;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        action = SliderSingleStepAdd;
+        break;
+    case Qt::Key_PageUp:
+        action = SliderPageStepSub;
+        break;
+    case Qt::Key_PageDown:
+        action = SliderPageStepAdd;
+        break;
+    case Qt::Key_Home:
+        action = SliderToMinimum;
+        break;
+    case Qt::Key_End:
+        action = SliderToMaximum;
+        break;
+    default:
+        QScrollBar::keyPressEvent(event);
+        return;
+    }
+    triggerAction(action);
+    event->accept();
+}
+
+void ScrollBar::wheelEvent(QWheelEvent* event)
+{
+    const QPoint angle = event->angleDelta();
+    int delta = angle.y() != 0 ? angle.y() : angle.x();
+    if (event->inverted())
+        delta = -delta; // follow the fingers, as the system's own setting says
+    if ((delta > 0 && wheelDelta < 0) || (delta < 0 && wheelDelta > 0))
+        wheelDelta = 0; // a turn the other way starts afresh
+    wheelDelta += delta;
+    // Turning the wheel away from the user moves towards the left or top end, one step a notch.
+    for (; wheelDelta >= wheelNotch; wheelDelta -= wheelNotch)
+        triggerAction(SliderSingleStepSub);
+    for (; wheelDelta <= -wheelNotch; wheelDelta += wheelNotch)
+        triggerAction(SliderSingleStepAdd);
+    event->accept();
+}
+
+} // namespace orvanta
