@@ -82,9 +82,9 @@ void Svg(benchmark::State& bench, const Zoom& z, Integer mode, Integer shadowOn)
     QtCanvas picture(Rgb(255, 255, 255), 15, 15);
     picture.FontSize = z.fontSize;
     picture.SetSize(z.width, z.height, 2);
-    QByteArray svg = DiagramSvg(s, picture, "Lat: 23.45\u00b0 S", "Jun 22");
+    QByteArray svg = DiagramSvg(s, picture.Format(), "Lat: 23.45\u00b0 S", "Jun 22");
     for (auto _ : bench) {
-        svg = DiagramSvg(s, picture, "Lat: 23.45\u00b0 S", "Jun 22");
+        svg = DiagramSvg(s, picture.Format(), "Lat: 23.45\u00b0 S", "Jun 22");
         benchmark::DoNotOptimize(svg.constData());
     }
     bench.counters["bytes"] = static_cast<double>(svg.size());

@@ -7,11 +7,9 @@
 namespace orvanta {
 
 QByteArray DiagramSvg(
-    State s, const QtCanvas& picture, std::string_view latitudeText, std::string_view dateText)
+    State s, const CanvasFormat& picture, std::string_view latitudeText, std::string_view dateText)
 {
-    SvgCanvas svg(picture.BackColor(), picture.TwipsPerPixelX(), picture.TwipsPerPixelY(),
-        QSize(picture.InnerWidthPixels(), picture.InnerHeightPixels()), picture.Height());
-    svg.FontSize = picture.FontSize;
+    SvgCanvas svg(picture);
     DrawDiagram(s, svg, latitudeText, dateText);
     return svg.Document();
 }

@@ -5,15 +5,15 @@
 #include <QByteArray>
 #include <string_view>
 
-#include "diagram/canvas/QtCanvas.h"
+#include "diagram/canvas/Canvas.h"
 #include "state/State.h"
 
 namespace orvanta {
 
-// What DrawDiagram draws from s, written on an SvgCanvas with the background, twips ratios, inner
-// size, outer height and font size of picture (the canvas the window shows). s is a copy, since
-// the drawing writes working fields and the year view runs DayHours: copying changes nothing.
+// What DrawDiagram draws from s, written on an SvgCanvas of the given format (the background, twips
+// ratios, inner size, outer height and font size of the canvas the window shows). s is a copy,
+// since the drawing writes working fields and the year view runs DayHours: copying changes nothing.
 QByteArray DiagramSvg(
-    State s, const QtCanvas& picture, std::string_view latitudeText, std::string_view dateText);
+    State s, const CanvasFormat& picture, std::string_view latitudeText, std::string_view dateText);
 
 } // namespace orvanta

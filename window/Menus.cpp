@@ -15,7 +15,7 @@ namespace orvanta {
 void Form1::CopPic_Click()
 {
     const QtCanvas& picture = Picture1->Canvas();
-    CopyImage(picture.Image(), DiagramSvg(state, picture, Caption(*Label1), Caption(*Label4)));
+    CopyImage(picture.Image(), DiagramSvg(state, picture.Format(), Caption(*Label1), Caption(*Label4)));
 }
 
 void Form1::CopTab_Click()

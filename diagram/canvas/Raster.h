@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The pixel rules of QtCanvas: which model pixels a line, a box or an ellipse covers. Coordinates
-// are model pixels; the painter's device pixel ratio turns each into ratio x ratio device pixels.
+// How the image surface paints the model pixels of diagram/canvas/PixelGeometry.h with a QPainter.
+// Coordinates are model pixels; the painter's device pixel ratio turns each into ratio x ratio
+// device pixels. Nothing is antialiased, so every colour comes out exactly as given.
 
 #include <QColor>
 #include <QImage>
@@ -10,40 +11,17 @@
 #include <optional>
 #include <vector>
 
-#include "state/Types.h"
+#include "diagram/canvas/PixelGeometry.h"
 
 namespace orvanta::raster {
-
-// The model pixel that holds a position in twips: floor(twips / twipsPerPixel).
-int ToPixel(Single twips, Integer twipsPerPixel);
-
-// The box with both corner pixels included.
-QRect PixelRect(int x1, int y1, int x2, int y2);
-
-// The width x width pixels of a point at pixel (x, y), as PSet paints it.
-QRect Dot(int x, int y, int width);
-
-// The half-axes in pixels of a Circle of radius twips, squashed vertically by its aspect.
-struct HalfAxes {
-    double a; // horizontal
-    double b; // vertical
-};
-HalfAxes EllipseHalfAxes(
-    Single radius, std::optional<Single> aspect, Integer twipsPerPixelX, Integer twipsPerPixelY);
-
-// The whole pixels an ellipse of the given half-axis and pen width reaches from its centre pixel.
-int HalfExtent(double halfAxis, int width);
 
 // A stroke of the given width in pixels that covers the pixels of both end points. Horizontal and
 // vertical strokes are exact bands; others are Qt's aliased lines (ends capped square at width 1,
 // round above it).
 void StrokeLine(QPainter& p, int x1, int y1, int x2, int y2, int width, const QColor& colour, qreal ratio);
 
-// The outline of a box, a band of the given width centred on each edge. OutlineBounds is the box
-// the band covers; when OutlineIsSolid, the band leaves no inside and the outline is that box.
-void BoxOutline(QPainter& p, const QRect& box, int width, const QColor& colour);
-QRect OutlineBounds(const QRect& box, int width);
-bool OutlineIsSolid(const QRect& bounds, int width);
+// The four bands of width pixels along the edges of bounds, an outline with an inside.
+void Frame(QPainter& p, const QRect& bounds, int width, const QColor& colour);
 
 // An ellipse around the centre of pixel (cx, cy) with half-axes a and b pixels: the pixels whose
 // centres lie within the half-axes widened by half the pen width. Those within width pixels of the

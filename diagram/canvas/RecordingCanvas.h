@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A canvas that draws nothing and logs every operation with its twips coordinates, its colour and
-// the drawing state it ran with, so that tests can check what a drawing asks for. Text metrics
-// are fixed: every character (UTF-8 code point) is CharWidth wide, every line LineHeight high.
+// A canvas that draws nothing and logs every operation as the program called it, with its twips
+// coordinates, its colour and the drawing state it ran with, so that tests can check what a drawing
+// asks for. Text metrics are fixed: every character (UTF-8 code point) is CharWidth wide, every
+// line LineHeight high.
 
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@
 namespace orvanta {
 
 struct CanvasOp {
-    enum class Kind { Cls, Line, LineTo, Box, FilledBox, Circle, PSet, Print, BeginDrawing, EndDrawing };
+    using Kind = CanvasCall::Kind;
     Kind kind;
     // Line forms and boxes: (x1, y1) to (x2, y2); LineTo starts at the position it found. Circle,
     // PSet and Print: the point in (x1, y1), which for Print is the text's top-left.
@@ -30,15 +31,10 @@ struct CanvasOp {
     Single fontSize = 0;
 };
 
-class RecordingCanvas final : public Canvas {
+class RecordingCanvas final : private Surface, private CallLog, public Canvas {
 public:
     explicit RecordingCanvas(
-        Single outerHeight = 5625, Integer twipsPerPixelX = 15, Integer twipsPerPixelY = 15)
-        : CharWidth(6.0f * twipsPerPixelX)
-        , LineHeight(13.0f * twipsPerPixelY)
-        , outer(outerHeight)
-    {
-    }
+        Single outerHeight = 5625, Integer twipsPerPixelX = 15, Integer twipsPerPixelY = 15);
 
     Single CharWidth; // twips
     Single LineHeight; // twips
@@ -47,25 +43,20 @@ public:
     // The operations of one kind, in order.
     std::vector<CanvasOp> Only(CanvasOp::Kind kind) const;
 
-    void Cls() override;
-    void Line(Single x1, Single y1, Single x2, Single y2) override;
-    void Line(Single x1, Single y1, Single x2, Single y2, Double colour) override;
-    void LineTo(Single x2, Single y2, Double colour) override;
-    void Box(Single x1, Single y1, Single x2, Single y2, Double colour) override;
-    void FilledBox(Single x1, Single y1, Single x2, Single y2, Double colour) override;
-    void Circle(Single x, Single y, Single radius, std::optional<Double> colour = std::nullopt,
-        std::optional<Single> aspect = std::nullopt) override;
-    void PSet(Single x, Single y) override;
-    void Print(std::string_view text = {}) override;
-    Single TextWidth(std::string_view text) override;
-    Single TextHeight(std::string_view text) override;
-    Single Height() const override { return outer; }
-    void BeginDrawing() override;
-    void EndDrawing() override;
-
 private:
-    CanvasOp& Record(CanvasOp::Kind kind);
-    CanvasOp& Segment(CanvasOp::Kind kind, Single x1, Single y1, Single x2, Single y2, std::optional<Double> colour);
+    void Called(const CanvasCall& call) override;
+
+    // The surface: nothing is drawn, and text has the fixed metrics.
+    void Clear() override { }
+    void DrawStroke(int, int, int, int, int, Double) override { }
+    void DrawFill(const QRect&, Double) override { }
+    void DrawFrame(const QRect&, int, Double) override { }
+    void DrawEllipse(int, int, raster::HalfAxes, int, Double, std::optional<Double>) override { }
+    void DrawText(int, int, std::string_view, Single, Double) override { }
+    Single TextAdvance(std::string_view text, Single fontSize) override;
+    Single LineSpacing(Single) override { return LineHeight; }
+    Single OuterHeight() const override { return outer; }
+
     Single outer;
 };
 

@@ -2,11 +2,9 @@
 #include "diagram/canvas/SvgCanvas.h"
 
 #include <QXmlStreamWriter>
-#include <algorithm>
 
 #include "assets/ProgramFont.h"
-#include "diagram/canvas/QtCanvas.h"
-#include "diagram/canvas/Raster.h"
+#include "diagram/canvas/Colour.h"
 
 namespace orvanta {
 
@@ -20,14 +18,20 @@ QString Colour(Double rgb) { return ToQColor(rgb).name(); }
 
 SvgCanvas::SvgCanvas(
     Double backColor, Integer twipsPerPixelX, Integer twipsPerPixelY, QSize innerPixels, Single outer)
-    : backColour(backColor)
-    , twipsX(std::max<Integer>(twipsPerPixelX, 1))
-    , twipsY(std::max<Integer>(twipsPerPixelY, 1))
+    : Canvas(*this, twipsPerPixelX, twipsPerPixelY)
+    , backColour(backColor)
     , size(innerPixels)
     , outerHeight(outer)
-    , fonts(twipsX, twipsY)
+    , fonts(TwipsPerPixelX(), TwipsPerPixelY())
 {
-    Rectangle(QRect(QPoint(0, 0), size), backColour); // as a new image starts
+    DrawFill(QRect(QPoint(0, 0), size), backColour); // as a new image starts
+}
+
+SvgCanvas::SvgCanvas(const CanvasFormat& format)
+    : SvgCanvas(format.backColour, format.twipsPerPixelX, format.twipsPerPixelY,
+        QSize(format.innerWidth, format.innerHeight), format.outerHeight)
+{
+    FontSize = format.fontSize;
 }
 
 QByteArray SvgCanvas::Document() const
@@ -64,13 +68,7 @@ SvgCanvas::Element& SvgCanvas::Add(const QString& name)
     return e;
 }
 
-int SvgCanvas::PixelX(Single x) const { return raster::ToPixel(x, twipsX); }
-
-int SvgCanvas::PixelY(Single y) const { return raster::ToPixel(y, twipsY); }
-
-int SvgCanvas::PenWidth() const { return std::max<int>(DrawWidth, 1); }
-
-void SvgCanvas::Rectangle(const QRect& pixels, Double colour)
+void SvgCanvas::DrawFill(const QRect& pixels, Double colour)
 {
     QXmlStreamAttributes& a = Add(QStringLiteral("rect")).attributes;
     a.append(QStringLiteral("x"), Number(pixels.x()));
@@ -80,125 +78,77 @@ void SvgCanvas::Rectangle(const QRect& pixels, Double colour)
     a.append(QStringLiteral("fill"), Colour(colour));
 }
 
-void SvgCanvas::Cls()
+void SvgCanvas::Clear()
 {
     elements.clear(); // all of it lies under the new background
-    Rectangle(QRect(QPoint(0, 0), size), backColour);
-    CurrentX = 0;
-    CurrentY = 0;
+    DrawFill(QRect(QPoint(0, 0), size), backColour);
 }
 
-void SvgCanvas::Stroke(Single x1, Single y1, Single x2, Single y2, Double colour)
+void SvgCanvas::DrawStroke(int x1, int y1, int x2, int y2, int width, Double colour)
 {
-    const int px1 = PixelX(x1), py1 = PixelY(y1), px2 = PixelX(x2), py2 = PixelY(y2);
-    const int w = PenWidth();
-    if (px1 == px2 && py1 == py2) {
-        Rectangle(raster::Dot(px1, py1, w), colour);
-    } else {
-        QXmlStreamAttributes& a = Add(QStringLiteral("line")).attributes;
-        a.append(QStringLiteral("x1"), Number(px1 + 0.5));
-        a.append(QStringLiteral("y1"), Number(py1 + 0.5));
-        a.append(QStringLiteral("x2"), Number(px2 + 0.5));
-        a.append(QStringLiteral("y2"), Number(py2 + 0.5));
-        a.append(QStringLiteral("stroke"), Colour(colour));
-        a.append(QStringLiteral("stroke-width"), Number(w));
-        // Square ends cover the end pixels as the bitmap's thin lines and row or column bands do.
-        const bool square = w == 1 || px1 == px2 || py1 == py2;
-        a.append(
-            QStringLiteral("stroke-linecap"), square ? QStringLiteral("square") : QStringLiteral("round"));
+    if (x1 == x2 && y1 == y2) {
+        DrawFill(raster::Dot(x1, y1, width), colour);
+        return;
     }
-    CurrentX = x2;
-    CurrentY = y2;
+    QXmlStreamAttributes& a = Add(QStringLiteral("line")).attributes;
+    a.append(QStringLiteral("x1"), Number(x1 + 0.5));
+    a.append(QStringLiteral("y1"), Number(y1 + 0.5));
+    a.append(QStringLiteral("x2"), Number(x2 + 0.5));
+    a.append(QStringLiteral("y2"), Number(y2 + 0.5));
+    a.append(QStringLiteral("stroke"), Colour(colour));
+    a.append(QStringLiteral("stroke-width"), Number(width));
+    // Square ends cover the end pixels as the bitmap's thin lines and row or column bands do.
+    const bool square = width == 1 || x1 == x2 || y1 == y2;
+    a.append(QStringLiteral("stroke-linecap"), square ? QStringLiteral("square") : QStringLiteral("round"));
 }
 
-void SvgCanvas::Line(Single x1, Single y1, Single x2, Single y2) { Stroke(x1, y1, x2, y2, ForeColor); }
-
-void SvgCanvas::Line(Single x1, Single y1, Single x2, Single y2, Double colour)
+void SvgCanvas::DrawFrame(const QRect& bounds, int width, Double colour)
 {
-    Stroke(x1, y1, x2, y2, colour);
+    QXmlStreamAttributes& a = Add(QStringLiteral("rect")).attributes;
+    a.append(QStringLiteral("x"), Number(bounds.x() + width / 2.0));
+    a.append(QStringLiteral("y"), Number(bounds.y() + width / 2.0));
+    a.append(QStringLiteral("width"), Number(bounds.width() - width));
+    a.append(QStringLiteral("height"), Number(bounds.height() - width));
+    a.append(QStringLiteral("fill"), QStringLiteral("none"));
+    a.append(QStringLiteral("stroke"), Colour(colour));
+    a.append(QStringLiteral("stroke-width"), Number(width));
 }
 
-void SvgCanvas::LineTo(Single x2, Single y2, Double colour) { Stroke(CurrentX, CurrentY, x2, y2, colour); }
-
-void SvgCanvas::Box(Single x1, Single y1, Single x2, Single y2, Double colour)
+void SvgCanvas::DrawEllipse(
+    int cx, int cy, raster::HalfAxes axes, int width, Double outline, std::optional<Double> fill)
 {
-    const int w = PenWidth();
-    const QRect bounds
-        = raster::OutlineBounds(raster::PixelRect(PixelX(x1), PixelY(y1), PixelX(x2), PixelY(y2)), w);
-    if (raster::OutlineIsSolid(bounds, w)) {
-        Rectangle(bounds, colour);
-    } else {
-        QXmlStreamAttributes& a = Add(QStringLiteral("rect")).attributes;
-        a.append(QStringLiteral("x"), Number(bounds.x() + w / 2.0));
-        a.append(QStringLiteral("y"), Number(bounds.y() + w / 2.0));
-        a.append(QStringLiteral("width"), Number(bounds.width() - w));
-        a.append(QStringLiteral("height"), Number(bounds.height() - w));
-        a.append(QStringLiteral("fill"), QStringLiteral("none"));
-        a.append(QStringLiteral("stroke"), Colour(colour));
-        a.append(QStringLiteral("stroke-width"), Number(w));
-    }
-    CurrentX = x2;
-    CurrentY = y2;
-}
-
-void SvgCanvas::FilledBox(Single x1, Single y1, Single x2, Single y2, Double colour)
-{
-    Rectangle(raster::PixelRect(PixelX(x1), PixelY(y1), PixelX(x2), PixelY(y2)), colour);
-    CurrentX = x2;
-    CurrentY = y2;
-}
-
-void SvgCanvas::Circle(
-    Single x, Single y, Single radius, std::optional<Double> colour, std::optional<Single> aspect)
-{
-    const raster::HalfAxes axes = raster::EllipseHalfAxes(radius, aspect, twipsX, twipsY);
-    const int cx = PixelX(x), cy = PixelY(y);
-    const int w = PenWidth();
-    const Double outline = colour.value_or(ForeColor);
     if (axes.b == 0) { // no height: the bitmap paints a row of outline pixels, the fill nowhere
-        const int h = raster::HalfExtent(axes.a, w);
-        const int rows = raster::HalfExtent(0, w);
-        Rectangle(QRect(cx - h, cy - rows, 2 * h + 1, 2 * rows + 1), outline);
-    } else {
-        QXmlStreamAttributes& a = Add(QStringLiteral("ellipse")).attributes;
-        a.append(QStringLiteral("cx"), Number(cx + 0.5));
-        a.append(QStringLiteral("cy"), Number(cy + 0.5));
-        a.append(QStringLiteral("rx"), Number(axes.a));
-        a.append(QStringLiteral("ry"), Number(axes.b));
-        a.append(QStringLiteral("fill"), FillStyle == 0 ? Colour(FillColor) : QStringLiteral("none"));
-        a.append(QStringLiteral("stroke"), Colour(outline));
-        a.append(QStringLiteral("stroke-width"), Number(w));
+        const int h = raster::HalfExtent(axes.a, width);
+        const int rows = raster::HalfExtent(0, width);
+        DrawFill(QRect(cx - h, cy - rows, 2 * h + 1, 2 * rows + 1), outline);
+        return;
     }
-    CurrentX = x;
-    CurrentY = y;
+    QXmlStreamAttributes& a = Add(QStringLiteral("ellipse")).attributes;
+    a.append(QStringLiteral("cx"), Number(cx + 0.5));
+    a.append(QStringLiteral("cy"), Number(cy + 0.5));
+    a.append(QStringLiteral("rx"), Number(axes.a));
+    a.append(QStringLiteral("ry"), Number(axes.b));
+    a.append(QStringLiteral("fill"), fill ? Colour(*fill) : QStringLiteral("none"));
+    a.append(QStringLiteral("stroke"), Colour(outline));
+    a.append(QStringLiteral("stroke-width"), Number(width));
 }
 
-void SvgCanvas::PSet(Single x, Single y)
+void SvgCanvas::DrawText(int x, int top, std::string_view text, Single fontSize, Double colour)
 {
-    Rectangle(raster::Dot(PixelX(x), PixelY(y), PenWidth()), ForeColor);
-    CurrentX = x;
-    CurrentY = y;
+    if (text.empty())
+        return;
+    Element& e = Add(QStringLiteral("text"));
+    e.attributes.append(QStringLiteral("x"), Number(x));
+    e.attributes.append(QStringLiteral("y"), Number(top + fonts.Ascent(fontSize)));
+    e.attributes.append(QStringLiteral("font-size"), Number(fonts.PixelSize(fontSize)));
+    e.attributes.append(QStringLiteral("fill"), Colour(colour));
+    // Runs of blanks, as in the caption, are kept rather than collapsed.
+    e.attributes.append(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+    e.text = FromUtf8(text);
 }
 
-void SvgCanvas::Print(std::string_view text)
-{
-    const Single lineHeight = TextHeight(text);
-    if (!text.empty()) {
-        Element& e = Add(QStringLiteral("text"));
-        e.attributes.append(QStringLiteral("x"), Number(PixelX(CurrentX)));
-        e.attributes.append(QStringLiteral("y"), Number(PixelY(CurrentY) + fonts.Ascent(FontSize)));
-        e.attributes.append(QStringLiteral("font-size"), Number(fonts.PixelSize(FontSize)));
-        e.attributes.append(QStringLiteral("fill"), Colour(ForeColor));
-        // Runs of blanks, as in the caption, are kept rather than collapsed.
-        e.attributes.append(QStringLiteral("xml:space"), QStringLiteral("preserve"));
-        e.text = FromUtf8(text);
-    }
-    CurrentX = 0;
-    CurrentY += lineHeight;
-}
+Single SvgCanvas::TextAdvance(std::string_view text, Single fontSize) { return fonts.Width(fontSize, text); }
 
-Single SvgCanvas::TextWidth(std::string_view text) { return fonts.Width(FontSize, text); }
-
-Single SvgCanvas::TextHeight(std::string_view) { return fonts.Height(FontSize); }
+Single SvgCanvas::LineSpacing(Single fontSize) { return fonts.Height(fontSize); }
 
 } // namespace orvanta

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "diagram/DiagramSvg.h"
+#include "diagram/canvas/QtCanvas.h"
 #include "diagram/DrawDiagram.h"
 #include "DiagramFixture.h"
 #include "tests/support/SvgPixels.h"
@@ -48,7 +49,7 @@ TEST(DiagramSvg, WellFormedWithThePicturesSizeInPixels)
         QtCanvas picture(Rgb(255, 255, 255), 15, 15);
         picture.SetSize(s.diagramWidth, s.diagramHeight, 2, c.ratio);
         const QXmlStreamAttributes root
-            = RootOf(DiagramSvg(s, picture, test::startLatitudeText, test::startDateText));
+            = RootOf(DiagramSvg(s, picture.Format(), test::startLatitudeText, test::startDateText));
         const QString w = QString::number(c.pixels.width()), h = QString::number(c.pixels.height());
         EXPECT_EQ(root.value(QStringLiteral("width")), w);
         EXPECT_EQ(root.value(QStringLiteral("height")), h);
@@ -78,7 +79,7 @@ struct SvgBesideBitmap : ::testing::TestWithParam<const char*> {
     {
         State copy = s;
         DrawDiagram(copy, picture, test::startLatitudeText, test::startDateText);
-        return DiagramSvg(s, picture, test::startLatitudeText, test::startDateText);
+        return DiagramSvg(s, picture.Format(), test::startLatitudeText, test::startDateText);
     }
 };
 
