@@ -85,7 +85,8 @@ void DrawSunAndShadow(Call& k)
     const double a = s.sampleAzimuth[s.sampleIndex] * s.degToRad;
     s.angle = k.northAngle - a - s.pi;
     k.shadowLength = k.stickHeight / std::tan(h);
-    if (k.shadowLength > s.domeRadius)
+    k.shadowCut = k.shadowLength > s.domeRadius;
+    if (k.shadowCut)
         k.shadowLength = s.domeRadius;
     const Point tip = HorizonPoint(k, s.angle, k.shadowLength);
     c.DrawWidth = 3;

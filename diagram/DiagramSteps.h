@@ -6,7 +6,7 @@
 #include <string>
 
 #include "diagram/canvas/Canvas.h"
-#include "diagram/DrawDiagram.h"
+#include "state/DiagramReport.h"
 #include "state/State.h"
 
 namespace orvanta::diagram {
@@ -49,7 +49,15 @@ struct Call {
     Point sun { 0, 0 }; // sunX, sunY
     Integer shadowSample = 0;
     double shadowLength = 0;
+    bool shadowCut = false; // longer than the radius, so drawn only to the rim
 };
+
+// What the call drew of the labelled dates and the shadow.
+DiagramReport Report(const Call& k);
+
+// The height of the shadow stick in whole twips: a fifth of the dome's radius, snapped to whole
+// vertical pixels. The shadow is drawn no longer than the radius.
+Integer StickHeight(const State& s);
 
 // The two projections: a point of the horizon plane at screen angle t and distance d, and a point
 // of the sky at altitude h and azimuth a (radians).

@@ -3,6 +3,7 @@
 
 #include "diagram/DiagramSteps.h"
 #include "state/Numeric.h"
+#include "texts/DateLabels.h"
 
 namespace orvanta {
 
@@ -23,7 +24,7 @@ struct Drawing {
 
 } // namespace
 
-void DrawDiagram(State& s, Canvas& c, std::string_view latitudeText, std::string_view dateText)
+DiagramReport DrawDiagram(State& s, Canvas& c, std::string_view latitudeText, std::string_view dateText)
 {
     const Drawing drawing(c);
     diagram::Call k { s, c };
@@ -39,6 +40,23 @@ void DrawDiagram(State& s, Canvas& c, std::string_view latitudeText, std::string
         diagram::DrawYearView(k, latitudeText);
     else
         diagram::DrawOneDayView(k, latitudeText, dateText);
+    return diagram::Report(k);
 }
+
+namespace diagram {
+
+DiagramReport Report(const Call& k)
+{
+    DiagramReport report;
+    for (const DateLabel& label : dateLabels)
+        report.labelled[label.curve]
+            = { k.anchors[label.curve].sunriseHour, k.anchors[label.curve].sunsetHour };
+    if (k.sunFound)
+        report.shadowSample = k.shadowSample;
+    report.shadowToTheRim = k.shadowCut;
+    return report;
+}
+
+} // namespace diagram
 
 } // namespace orvanta

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "diagram/DiagramSteps.h"
-#include "state/Format.h"
+#include "texts/Texts.h"
 
 namespace orvanta::diagram {
 
@@ -15,7 +15,7 @@ void DrawOneDayView(Call& k, std::string_view latitudeText, std::string_view dat
 
     std::string caption = std::string(latitudeText) + "        Day: " + std::string(dateText);
     if (s.shadowOn == 1)
-        caption += "        Shadow: " + FormatPattern(s.shadowHour, "0") + ":00 " + "h";
+        caption += "        Shadow: " + ShadowTimeText(s.shadowHour) + " h";
     c.CurrentY = static_cast<Single>(s.domeCentreY + s.domeRadius * k.sinTilt + 6 * s.twipsPerPixelY);
     c.CurrentX = static_cast<Single>(s.domeCentreX - c.TextWidth(caption) / 2);
     c.Print(caption);

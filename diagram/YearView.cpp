@@ -6,8 +6,9 @@
 
 #include "diagram/DiagramSteps.h"
 #include "solar/DayHours.h"
-#include "state/Format.h"
 #include "state/Numeric.h"
+#include "texts/DateLabels.h"
+#include "texts/Texts.h"
 
 namespace orvanta::diagram {
 
@@ -48,13 +49,6 @@ void DrawDateLabels(Call& k)
 {
     for (const DateLabel& label : dateLabels)
         DrawLabel(k, label);
-}
-
-std::string TimeText(Single hours)
-{
-    const Integer h = HourFloor(hours);
-    const Single minutes = (hours - h) * 60;
-    return FormatPattern(h, "0") + ":" + FormatPattern(minutes, "00");
 }
 
 void DrawYearView(Call& k, std::string_view latitudeText)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/Clipboard.h"
 
-#include "state/Format.h"
+#include "texts/Texts.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -19,13 +19,11 @@ namespace {
 constexpr std::string_view title = "Orvanta 2.0 - Sun Coordinates";
 constexpr std::array<std::string_view, 3> headings { "Solar hour", "Sun's Azimuth", "Sun's Altitude" };
 
-// North above the equator, south below it, and no letter on the equator itself.
-std::string_view Hemisphere(Single latitude) { return latitude > 0 ? "N" : latitude < 0 ? "S" : ""; }
-
 std::string LatitudeLine(const State& s, std::string_view dateCaption, std::string_view declinationCaption)
 {
     std::string line = "Latitude = ";
-    line += FormatPattern(std::fabs(s.latitude), "0.00 ");
+    line += LatitudeSize(s.latitude);
+    line += ' ';
     line += Hemisphere(s.latitude);
     line += ".  Day = ";
     line += dateCaption;
@@ -43,8 +41,7 @@ int SampleCount(const State& s)
 // Sample i as both copies write it: the hour with two decimals, the angles with one.
 std::array<std::string, 3> SampleFields(const State& s, int i)
 {
-    return { FormatPattern(s.sampleHour[i], "0.00"), FormatPattern(s.sampleAzimuth[i], "0.0"),
-        FormatPattern(s.sampleAltitude[i], "0.0") };
+    return { HourNumber(s.sampleHour[i]), AngleNumber(s.sampleAzimuth[i]), AngleNumber(s.sampleAltitude[i]) };
 }
 
 template <typename Fields> std::string Joined(const Fields& fields, char separator)

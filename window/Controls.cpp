@@ -6,11 +6,11 @@
 #include "diagram/DrawDiagram.h"
 #include "solar/Solar.h"
 #include "state/Numeric.h"
+#include "texts/SpokenTexts.h"
+#include "texts/Texts.h"
 #include "window/Form1.h"
 #include "window/controls/PictureBox.h"
 #include "window/controls/ScrollBar.h"
-#include "window/SpokenTexts.h"
-#include "window/Texts.h"
 
 namespace orvanta {
 
@@ -23,8 +23,8 @@ void Form1::UpdateDiagram()
     state.day = HScroll5->Value();
     state.shadowHour = HScroll6->Value();
     DayHours(state);
-    DrawDiagram(state, Picture1->Canvas(), Caption(*Label1), Caption(*Label4));
-    Picture1->setAccessibleDescription(QString::fromStdString(DiagramDescription(state)));
+    const DiagramReport drawn = DrawDiagram(state, Picture1->Canvas(), Caption(*Label1), Caption(*Label4));
+    Picture1->setAccessibleDescription(QString::fromStdString(DiagramDescription(state, drawn)));
     ++refreshes.diagram;
 }
 

@@ -9,7 +9,7 @@
 #include "window/controls/PictureBox.h"
 #include "window/controls/Placement.h"
 #include "window/controls/ScrollBar.h"
-#include "window/Texts.h"
+#include "texts/Texts.h"
 
 namespace orvanta {
 

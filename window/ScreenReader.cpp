@@ -9,8 +9,8 @@
 #include "window/Form1.h"
 #include "window/controls/PictureBox.h"
 #include "window/controls/ScrollBar.h"
-#include "window/SpokenTexts.h"
-#include "window/Texts.h"
+#include "texts/SpokenTexts.h"
+#include "texts/Texts.h"
 
 namespace orvanta {
 

@@ -202,13 +202,5 @@ TEST_F(DateLabels, SkippedAboveTheCentreLineAndNearTheRightEdge)
     }
 }
 
-TEST(TimeText, HoursAndWholeMinutes)
-{
-    const std::pair<Single, const char*> cases[] = { { 5.75f, "5:45" }, { 18.25f, "18:15" },
-        { 6.02f, "6:01" }, { 6, "6:00" }, { 12.5f, "12:30" }, { 17.98f, "17:59" }, { 4.59f, "4:35" } };
-    for (const auto& [hours, text] : cases)
-        EXPECT_EQ(diagram::TimeText(hours), text) << hours;
-}
-
 } // namespace
 } // namespace orvanta

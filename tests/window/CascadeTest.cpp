@@ -14,7 +14,7 @@
 #include "window/Form1.h"
 #include "window/controls/PictureBox.h"
 #include "window/controls/ScrollBar.h"
-#include "window/Texts.h"
+#include "texts/Texts.h"
 
 namespace orvanta {
 namespace {

@@ -18,7 +18,7 @@
 #include "window/controls/ImageBox.h"
 #include "window/controls/PictureBox.h"
 #include "tests/support/ReadyState.h"
-#include "window/Texts.h"
+#include "texts/Texts.h"
 
 using namespace orvanta;
 using namespace orvanta::test;

@@ -1,27 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/SpokenTexts.h"
+#include "texts/SpokenTexts.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 
-#include "diagram/DrawDiagram.h"
-#include "solar/DayHours.h"
 #include "state/Format.h"
-#include "window/Texts.h"
+#include "texts/DateLabels.h"
+#include "texts/Texts.h"
 
 namespace orvanta {
-
-using diagram::TimeText;
 
 namespace {
 
 bool IsSample(const State& s, int k) { return k >= 0 && k < static_cast<int>(s.sampleHour.size()); }
 
-std::string TenthsOfDegree(const State& s, double degrees)
-{
-    return FormatPattern(degrees, "0.0") + s.degreeSign;
-}
+std::string TenthsOfDegree(const State& s, Single degrees) { return AngleNumber(degrees) + s.degreeSign; }
 
 // The eight points of the compass, clockwise from north.
 constexpr const char* compassPoints[]
@@ -33,31 +27,25 @@ std::string CompassPoint(double azimuth)
     return compassPoints[((sector % 8) + 8) % 8];
 }
 
-// The sun at the shadow hour and the stick's shadow, as the drawing places them: only a sample
-// strictly between sunrise and sunset whose hour is the shadow hour has a sun and a shadow, and
-// the shadow is drawn no longer than the dome's radius.
-std::string ShadowSentence(const State& s)
+// The sun at the shadow hour and the stick's shadow, as the drawing placed them.
+std::string ShadowSentence(const State& s, const DiagramReport& drawn)
 {
-    const std::string hour = FormatPattern(s.shadowHour, "0") + ":00";
-    int k = -1;
-    for (int i = 1; i <= s.lastSampleIndex - 1; ++i) {
-        if (s.sampleHour[i] == static_cast<Single>(s.shadowHour))
-            k = i;
-    }
-    if (k < 0)
+    const std::string hour = ShadowTimeText(s.shadowHour);
+    if (!drawn.shadowSample)
         return "At " + hour + " the sun is not above the horizon: no shadow.";
+    const int k = *drawn.shadowSample;
     const double h = s.sampleAltitude[k] * s.degToRad;
     const double away = std::fmod(s.sampleAzimuth[k] + 180.0, 360.0);
     std::string text = "At " + hour + " the sun stands at azimuth " + TenthsOfDegree(s, s.sampleAzimuth[k])
         + ", altitude " + TenthsOfDegree(s, s.sampleAltitude[k]) + "; the stick's shadow points "
         + CompassPoint(away) + " and is " + FormatPattern(1 / std::tan(h), "0.0")
         + " times as long as the stick";
-    if (diagram::StickHeight(s) / std::tan(h) > s.domeRadius)
+    if (drawn.shadowToTheRim)
         text += ", longer than the dome's radius, so it is drawn only as far as the rim";
     return text + ".";
 }
 
-std::string OneDayDescription(const State& s)
+std::string OneDayDescription(const State& s, const DiagramReport& drawn)
 {
     const auto first = s.sampleAltitude.begin();
     const auto highest = std::max_element(first, first + s.lastSampleIndex + 1) - first;
@@ -66,33 +54,27 @@ std::string OneDayDescription(const State& s)
         + ", highest at " + TimeText(s.sampleHour[highest]) + ", at an altitude of "
         + TenthsOfDegree(s, s.sampleAltitude[highest]) + ".";
     if (s.shadowOn == 1)
-        text.append(" ").append(ShadowSentence(s));
+        text.append(" ").append(ShadowSentence(s, drawn));
     return text;
 }
 
-std::string YearDescription(const State& s)
+std::string YearDescription(const State& s, const DiagramReport& drawn)
 {
-    State day = s; // DayHours writes the day values; the caller's State stays as it is
-    const auto showDate = [&](Integer curve) {
-        day.month = s.curveMonth[curve];
-        day.day = s.curveDay[curve];
-        return DateText(day);
-    };
+    const auto curveDate
+        = [&s](Integer curve) { return DateText(s, s.curveMonth[curve], s.curveDay[curve]); };
     std::string text = "The sun's paths at latitude " + LatitudeValueText(s, s.latitude)
-        + " on 27 dates about a week apart, from " + showDate(1) + " to " + showDate(27) + ".";
+        + " on 27 dates about a week apart, from " + curveDate(1) + " to " + curveDate(27) + ".";
 
     // The labelled dates in the order of the year, with the times their labels show.
-    auto labels = std::to_array(diagram::dateLabels);
+    auto labels = std::to_array(dateLabels);
     std::sort(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.curve < b.curve; });
     const char* separator = " ";
-    for (const diagram::DateLabel& label : labels) {
-        showDate(label.curve);
-        day.suppressUpdate = 1; // the hours are enough
-        DayHours(day);
+    for (const DateLabel& label : labels) {
+        const DiagramReport::Times& times = drawn.labelled[label.curve];
         const std::string dates
             = *label.firstLine ? std::string(label.firstLine) + " and " + label.secondLine : label.secondLine;
-        text += separator + dates + ": sunrise " + TimeText(day.sunriseHour) + ", sunset "
-            + (label.fixedSunset ? std::string(label.fixedSunset) : TimeText(day.sunsetHour));
+        text += separator + dates + ": sunrise " + TimeText(times.sunrise) + ", sunset "
+            + (label.fixedSunset ? std::string(label.fixedSunset) : TimeText(times.sunset));
         separator = "; ";
     }
     return text + ".";
@@ -100,40 +82,29 @@ std::string YearDescription(const State& s)
 
 } // namespace
 
-std::string LatitudeValueText(const State& s, Single latitude)
-{
-    const char* hemisphere = latitude > 0 ? " N" : latitude < 0 ? " S" : "";
-    return FormatPattern(std::fabs(latitude), "0.00") + s.degreeSign + hemisphere;
-}
-
 std::string DegreesText(const State& s, Integer degrees)
 {
     return FormatPattern(degrees, "0") + s.degreeSign;
-}
-
-std::string MonthValueText(const State& s, Integer month)
-{
-    return month >= 1 && month <= 12 ? s.monthName[month] : std::string {};
 }
 
 std::string FirstRowText(const State& s, int k)
 {
     if (k < 0 || k > s.lastSampleIndex)
         return {};
-    return FormatPattern(s.sampleHour[k], "0.00") + " h";
+    return HourNumber(s.sampleHour[k]) + " h";
 }
 
 std::string RowName(const State& s, int k)
 {
     if (!IsSample(s, k))
         return "empty row";
-    return FormatPattern(s.sampleHour[k], "0.00") + " h, azimuth " + TenthsOfDegree(s, s.sampleAzimuth[k])
+    return HourNumber(s.sampleHour[k]) + " h, azimuth " + TenthsOfDegree(s, s.sampleAzimuth[k])
         + ", altitude " + TenthsOfDegree(s, s.sampleAltitude[k]);
 }
 
-std::string DiagramDescription(const State& s)
+std::string DiagramDescription(const State& s, const DiagramReport& drawn)
 {
-    return s.diagramMode == 12 ? YearDescription(s) : OneDayDescription(s);
+    return s.diagramMode == 12 ? YearDescription(s, drawn) : OneDayDescription(s, drawn);
 }
 
 } // namespace orvanta
