@@ -57,10 +57,7 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent)
     setTracking(false); // a dragged thumb changes the value once, when released
     setSingleStep(1);
     setPageStep(1);
-    adjusting = true;
-    setRange(min, max);
-    setValue(value);
-    adjusting = false;
+    SyncSlider();
     connect(this, &QAbstractSlider::valueChanged, this, &ScrollBar::SliderValueChanged);
     connect(this, &QAbstractSlider::actionTriggered, this, &ScrollBar::StopPagingAtPointer);
 }
@@ -74,16 +71,31 @@ void ScrollBar::Apply(Integer newMin, Integer newMax, Integer wanted)
     min = newMin;
     max = newMax;
     value = newValue;
-    // Only the layer's own adjustment of the slider is kept quiet, never the Change below.
+    SyncSlider(); // quietly: the Change below is the only one
+    if (changed)
+        Changed();
+}
+
+void ScrollBar::SyncSlider()
+{
     adjusting = true;
+    const Integer low = std::min(min, max), high = std::max(min, max);
     if (Mirrored())
         setRange(-high, -low);
     else
         setRange(low, high);
     setValue(ToSlider(value));
     adjusting = false;
-    if (changed)
-        Changed();
+}
+
+void ScrollBar::sliderChange(SliderChange change)
+{
+    QScrollBar::sliderChange(change);
+    if (change != SliderRangeChange || adjusting)
+        return;
+    // Someone reached past the layer to the slider's range: the layer's ends stand, and the value
+    // the toolkit would clamp on the way stays as it is.
+    SyncSlider();
 }
 
 void ScrollBar::SliderValueChanged(int sliderValue)

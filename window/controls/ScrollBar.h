@@ -20,7 +20,9 @@
 // the pointer; one wheel notch steps by SmallChange. Keys: Left and Up step towards the left or top
 // end, Right and Down towards the other, Page Up and Page Down by LargeChange, Home and End go to
 // the ends. The thumb of the bar that has the focus is outlined. No context menu. Every change of
-// Value is announced to screen readers with the new Value, just before Change.
+// Value is announced to screen readers with the new Value, just before Change. The slider inside
+// takes its value and range from the layer alone: its own setters are private, and a range set on
+// it through the toolkit's base classes is put back at once.
 
 #include <QProxyStyle>
 #include <QScrollBar>
@@ -58,6 +60,7 @@ signals:
     void Change();
 
 protected:
+    void sliderChange(SliderChange change) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -65,10 +68,23 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The inner slider's numbers are the layer's own (a mirrored bar holds them negated): its
+    // setters and readers are not for use from outside, where Min, Max and Value are.
+    using QScrollBar::maximum;
+    using QScrollBar::minimum;
+    using QScrollBar::setMaximum;
+    using QScrollBar::setMinimum;
+    using QScrollBar::setRange;
+    using QScrollBar::setSliderPosition;
+    using QScrollBar::setTracking;
+    using QScrollBar::setValue;
+    using QScrollBar::sliderPosition; // (the field value below hides the slider's value())
+
     bool Mirrored() const { return min > max; }
     // A mirrored bar gives the slider the negated numbers, so that its left end holds Min.
     int ToSlider(Integer v) const { return Mirrored() ? -v : v; }
     void Apply(Integer newMin, Integer newMax, Integer wanted);
+    void SyncSlider(); // the slider's range and value from Min, Max and Value, raising nothing
     void SliderValueChanged(int sliderValue);
     void Changed(); // announces the new Value to screen readers, then raises Change
     void StopPagingAtPointer(int action);

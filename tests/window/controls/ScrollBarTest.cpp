@@ -97,6 +97,28 @@ TEST_F(ScrollBarTest, AMinAboveTheMaxKeepsBothEndsAndMovesTheValueBetweenThem)
     EXPECT_EQ(bar->Value(), 55);
 }
 
+// Reached past the layer, through the toolkit's own slider: its range cannot be moved, and a value
+// set there is the bar's Value, heard by Change like any other. A mirrored bar shows it best, since
+// its slider holds the negated numbers.
+TEST_F(ScrollBarTest, TheSliderInsideKeepsTheLayersEndsAndValue)
+{
+    Make(90, -90, 55, 1, 5);
+    QAbstractSlider& slider = *bar;
+    slider.setRange(0, 10);
+    slider.setMinimum(60);
+    slider.setMaximum(-200);
+    EXPECT_EQ(bar->Min(), 90);
+    EXPECT_EQ(bar->Max(), -90);
+    EXPECT_EQ(bar->Value(), 55);
+    EXPECT_TRUE(seen.empty()) << "the value did not move";
+    EXPECT_EQ(slider.minimum(), -90);
+    EXPECT_EQ(slider.maximum(), 90);
+    EXPECT_EQ(slider.value(), -55);
+    slider.setValue(-20);
+    EXPECT_EQ(seen, (std::vector<int> { 20 }));
+    EXPECT_EQ(bar->Value(), 20);
+}
+
 TEST_F(ScrollBarTest, ChangeRunsInsideTheSettingAndMayNest)
 {
     Make(0, 31, 31, 1, 1);
