@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A picture box as screen readers see it: a panel of controls, a picture (its name and its
+// description, nothing inside), a table row heard by its name alone, or a table of labels.
+
+#include <QAccessibleWidget>
+#include <memory>
+
+#include "Tables.h"
+
+namespace orvanta {
+
+class PictureBox;
+
+class BoxAccessible final : public QAccessibleWidget {
+public:
+    enum class Kind { Panel, Picture, Row, Table };
+
+    explicit BoxAccessible(PictureBox* box);
+
+    void Show(Kind newKind) { kind = newKind; }
+    void ShowTable(const TableLabels& labels);
+
+    QAccessible::Role role() const override;
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+private:
+    Kind kind = Kind::Panel;
+    std::unique_ptr<LabelTable> table;
+};
+
+} // namespace orvanta

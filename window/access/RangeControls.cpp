@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RangeControls.h"
+
+#include <algorithm>
+
+#include "window/controls/ScrollBar.h"
+
+namespace orvanta {
+
+BarAccessible::BarAccessible(ScrollBar* bar)
+    : QAccessibleWidget(bar, QAccessible::SpinBox)
+{
+}
+
+ScrollBar& BarAccessible::Bar() const { return *static_cast<ScrollBar*>(widget()); }
+
+QString BarAccessible::ValueText() const
+{
+    return valueText ? QString::fromStdString(valueText(Bar().Value())) : QString::number(Bar().Value());
+}
+
+QVariant BarAccessible::Scaled(Integer v) const
+{
+    return scale == 1 ? QVariant(static_cast<int>(v)) : QVariant(static_cast<double>(v) / scale);
+}
+
+void* BarAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::ValueInterface)
+        return static_cast<QAccessibleValueInterface*>(this);
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> BarAccessible::relations(
+    QAccessible::Relation match) const
+{
+    auto all = QAccessibleWidget::relations(match);
+    all.removeIf([](const auto& relation) { return relation.second & QAccessible::Label; });
+    return all;
+}
+
+QString BarAccessible::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Value)
+        return ValueText();
+    if (t == QAccessible::Description)
+        return widget()->accessibleDescription(); // the tooltip only repeats the name
+    return QAccessibleWidget::text(t);
+}
+
+QVariant BarAccessible::currentValue() const { return Scaled(Bar().Value()); }
+
+void BarAccessible::setCurrentValue(const QVariant& value)
+{
+    if (Bar().isEnabled())
+        Bar().SetValue(static_cast<Integer>(qRound(value.toDouble() * scale)));
+}
+
+QVariant BarAccessible::minimumValue() const { return Scaled(std::min(Bar().Min(), Bar().Max())); }
+
+QVariant BarAccessible::maximumValue() const { return Scaled(std::max(Bar().Min(), Bar().Max())); }
+
+QVariant BarAccessible::minimumStepSize() const { return 1.0 / scale; }
+
+void BarAccessible::selection(int, int* start, int* end) const { *start = *end = 0; }
+
+QString BarAccessible::text(int start, int end) const
+{
+    const QString all = ValueText();
+    if (end < 0 || end > all.size())
+        end = all.size();
+    return all.mid(start, end - start);
+}
+
+int BarAccessible::characterCount() const { return static_cast<int>(ValueText().size()); }
+
+QString BarAccessible::attributes(int, int* start, int* end) const
+{
+    *start = 0;
+    *end = characterCount();
+    return {};
+}
+
+} // namespace orvanta
