@@ -25,18 +25,51 @@ void ExpectPlaced(const QWidget& control, TwipsRect expected)
     EXPECT_FLOAT_EQ(r.Height, expected.Height) << control.objectName().toStdString() << " height";
 }
 
-TEST(Layout, A1024By768ScreenAt15TwipsPlacesThePanelsAgainstTheRightEdge)
+// The panels against the right edge of the screen, 8 pixels (measured vertically) from its top and
+// from each other, the photograph beneath them over the full height at its own aspect, and the
+// diagram a quarter of the free height down, lifted 120 twips: for the screens the window meets.
+struct ScreenCase {
+    const char* what;
+    Screen screen;
+    std::int32_t widthTwips, heightTwips;
+    Integer twipsPerPixel;
+    TwipsRect picture3, picture5, image1, picture1;
+    int picture3PixelLeft; // the nearest whole pixel of its left edge
+};
+
+class ScreenLayout : public ::testing::TestWithParam<ScreenCase> { };
+
+TEST_P(ScreenLayout, PlacesThePanelsFromTheScreen)
+{
+    const ScreenCase& c = GetParam();
+    Form1 form(c.screen);
+    EXPECT_EQ(form.state.screenWidth, c.widthTwips);
+    EXPECT_EQ(form.state.screenHeight, c.heightTwips);
+    EXPECT_EQ(form.state.twipsPerPixelX, c.twipsPerPixel);
+    EXPECT_EQ(form.state.twipsPerPixelY, c.twipsPerPixel);
+    ExpectPlaced(*form.Picture3, c.picture3);
+    ExpectPlaced(*form.Picture5, c.picture5);
+    ExpectPlaced(*form.Image1, c.image1);
+    ExpectPlaced(*form.Picture1, c.picture1);
+    EXPECT_EQ(form.Picture3->geometry().left(), c.picture3PixelLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayout,
+    ::testing::Values(
+        ScreenCase { "at15Twips", screen1024at15, 15360, 11520, 15, { 12585, 120, 2655, 4035 },
+            { 12585, 4275, 2655, 3915 }, { 7680, 0, 7680, 11520 }, { 120, 1353.75f, 7500, 5625 }, 839 },
+        // The margin is 96 twips; the diagram's top (9216 - 4500) / 4 - 120.
+        ScreenCase { "at12Twips", screen1024at12, 12288, 9216, 12, { 9537, 96, 2655, 4035 },
+            { 9537, 4227, 2655, 3915 }, { 6144, 0, 6144, 9216 }, { 96, 1059, 6000, 4500 }, 795 },
+        // Wider than 2184 pixels: more than 32767 twips, which the screen's fields hold in 32 bits.
+        ScreenCase { "widerThan2184Pixels", Screen { 3840, 2160, 96, 96 }, 57600, 32400, 15,
+            { 54825, 120, 2655, 4035 }, { 54825, 4275, 2655, 3915 }, { 57600 - 21600, 0, 21600, 32400 },
+            { 120, 6573.75f, 7500, 5625 }, 3655 }),
+    [](const auto& c) { return std::string(c.param.what); });
+
+TEST(Layout, AtFifteenTwipsTheControlsStandOnTheNearestWholePixels)
 {
     Form1 form(screen1024at15);
-    EXPECT_EQ(form.state.screenWidth, 15360);
-    EXPECT_EQ(form.state.screenHeight, 11520);
-    EXPECT_EQ(form.state.twipsPerPixelX, 15);
-    EXPECT_EQ(form.state.twipsPerPixelY, 15);
-    ExpectPlaced(*form.Picture3, { 12585, 120, 2655, 4035 });
-    ExpectPlaced(*form.Picture5, { 12585, 4275, 2655, 3915 });
-    ExpectPlaced(*form.Image1, { 7680, 0, 7680, 11520 });
-    ExpectPlaced(*form.Picture1, { 120, 1353.75f, 7500, 5625 });
-    // In pixels: the nearest whole pixels of the twips.
     EXPECT_EQ(form.Picture3->geometry(), QRect(839, 8, 177, 269));
     EXPECT_EQ(form.Picture5->geometry(), QRect(839, 285, 177, 261));
     EXPECT_EQ(form.Image1->geometry(), QRect(512, 0, 512, 768));
@@ -138,28 +171,6 @@ TEST(Layout, ZoomingInAndBackRestoresTheZoom1Geometry)
     ExpectPlaced(*form.Picture1, placed);
     EXPECT_EQ(form.Picture1->Canvas().Image().size(), image);
     EXPECT_EQ(form.Label2->text(), "1");
-}
-
-TEST(Layout, A1024By768ScreenAt12TwipsScalesThePanelsAndTheMargin)
-{
-    Form1 form(screen1024at12);
-    EXPECT_EQ(form.state.screenWidth, 12288);
-    EXPECT_EQ(form.state.screenHeight, 9216);
-    EXPECT_EQ(form.state.twipsPerPixelX, 12);
-    ExpectPlaced(*form.Picture3, { 9537, 96, 2655, 4035 });
-    ExpectPlaced(*form.Picture5, { 9537, 4227, 2655, 3915 });
-    ExpectPlaced(*form.Image1, { 6144, 0, 6144, 9216 });
-    ExpectPlaced(*form.Picture1, { 96, 1059, 6000, 4500 }); // (9216 - 4500) / 4 - 120
-}
-
-TEST(Layout, AScreenWiderThan2184PixelsKeepsItsTwipsIn32Bits)
-{
-    Form1 form(Screen { 3840, 2160, 96, 96 });
-    EXPECT_EQ(form.state.screenWidth, 57600);
-    EXPECT_EQ(form.state.screenHeight, 32400);
-    ExpectPlaced(*form.Picture3, { 54825, 120, 2655, 4035 });
-    ExpectPlaced(*form.Image1, { 57600 - 21600, 0, 21600, 32400 });
-    EXPECT_EQ(form.Picture3->geometry().left(), 3655);
 }
 
 } // namespace
