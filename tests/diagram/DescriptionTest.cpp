@@ -22,11 +22,7 @@ constexpr const char* deg = "\u00B0";
 // radius 3150 twips, whose shadow stick is 630 twips high, a fifth of the radius.
 State Day(Single latitude, Integer month, Integer day)
 {
-    State s = test::ReadyState();
-    s.latitude = latitude;
-    s.month = month;
-    s.day = day;
-    DayHours(s);
+    State s = test::DayOf(latitude, month, day);
     s.twipsPerPixelX = 15;
     s.twipsPerPixelY = 15;
     s.domeRadius = 3150;

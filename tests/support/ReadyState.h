@@ -15,4 +15,15 @@ inline State ReadyState()
     return s;
 }
 
+// The State of one day at that latitude, computed as the window computes it: hours and coordinates.
+inline State DayOf(Single latitude, Integer month, Integer day)
+{
+    State s = ReadyState();
+    s.latitude = latitude;
+    s.month = month;
+    s.day = day;
+    DayHours(s);
+    return s;
+}
+
 } // namespace orvanta::test

@@ -15,20 +15,11 @@ namespace {
 
 constexpr const char* deg = "\u00B0";
 
-// A day as the window computes it.
-State Day(Single latitude, Integer month, Integer day)
-{
-    State s = test::ReadyState();
-    s.latitude = latitude;
-    s.month = month;
-    s.day = day;
-    DayHours(s);
-    return s;
-}
+using test::DayOf;
 
 TEST(LatitudeValueText, IsTheLabelsLatitudeWithoutItsPrefix)
 {
-    const State s = Day(0, 6, 22);
+    const State s = DayOf(0, 6, 22);
     const struct {
         Single latitude;
         std::string expected;
@@ -40,7 +31,7 @@ TEST(LatitudeValueText, IsTheLabelsLatitudeWithoutItsPrefix)
 
 TEST(ValueTexts, DegreesMonthsAndTheFirstRowsHour)
 {
-    const State s = Day(-23.45f, 6, 22); // samples 6.72, 7, ..., 17, 17.28
+    const State s = DayOf(-23.45f, 6, 22); // samples 6.72, 7, ..., 17, 17.28
     EXPECT_EQ(DegreesText(s, 55), std::string("55") + deg);
     EXPECT_EQ(DegreesText(s, -90), std::string("-90") + deg);
     EXPECT_EQ(MonthValueText(s, 6), "Jun");
@@ -55,7 +46,7 @@ TEST(ValueTexts, DegreesMonthsAndTheFirstRowsHour)
 
 TEST(RowName, IsTheSampleAsOnePhraseOrEmptyRow)
 {
-    const State s = Day(-23.45f, 6, 22);
+    const State s = DayOf(-23.45f, 6, 22);
     // Sunrise lies a little below the horizon (-0.04), written with its sign as the cell is.
     EXPECT_EQ(RowName(s, 0), std::string("6.72 h, azimuth 64.3") + deg + ", altitude -0.0" + deg);
     EXPECT_EQ(RowName(s, 1), std::string("7.00 h, azimuth 62.6") + deg + ", altitude 3.4" + deg);
