@@ -29,7 +29,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto answerTimeout = std::chrono::seconds(10); // the sanitizer build starts slowly
 constexpr auto ownerTimeout = std::chrono::seconds(60);
-constexpr int rounds = 5; // an unguarded release build falls after about a dozen malformed requests
+constexpr int rounds = 5; // memory a request corrupts need not fail at once
 
 template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
