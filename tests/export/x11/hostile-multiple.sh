@@ -1,11 +1,12 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program on a real X server, its coordinates on the clipboard, against a real X client that
-# asks for MULTIPLE with property lists that hold no whole pairs of atoms (SelectionClient.cpp): the program must answer
-# every request, keep running with its clipboard intact, and end cleanly once the client takes the
-# clipboard over. Skipped (status 77) where Xvfb is not installed.
+# asks for MULTIPLE with property lists that hold no whole pairs of atoms (SelectionClient.cpp):
+# the program must answer every request, keep running with its clipboard intact, and end cleanly
+# once the client takes the clipboard over. Skipped (status 77) where Xvfb is not installed.
 # $1: the clipboard owner (ClipboardOwner.cpp), $2: the selection client.
-# The X server takes the first free display from :$ORVANTA_TEST_DISPLAY on (:90 by default), ten at most.
+# The X server takes the first free display from :$ORVANTA_TEST_DISPLAY on (:90 by default), ten
+# at most.
 set -u
 owner=$1
 client=$2
