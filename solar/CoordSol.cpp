@@ -9,28 +9,47 @@ namespace orvanta {
 
 namespace {
 
-    // cos(H + 180) at a sample hour. The whole hours 0..24 recur in every day, so their cosines are
-    // computed once, by the very same expression, and looked up: the values are bit for bit those
-    // computed afresh, at half the cost of a day.
-    double CosTurned(Single hour, double degToRad)
-    {
-        const auto turnedCos = [degToRad](Single h) {
-            const Single hourAngle = (h - 12.0f) * 15.0f;
-            const Single turned = hourAngle + 180.0f;
-            return std::cos(turned * degToRad);
-        };
-        static double tableDegToRad = 0;
-        static std::array<double, 25> table {};
-        const auto whole = static_cast<int>(hour);
-        if (whole != hour || whole < 0 || whole > 24)
-            return turnedCos(hour);
-        if (tableDegToRad != degToRad) {
-            for (int h = 0; h <= 24; ++h)
-                table[h] = turnedCos(static_cast<Single>(h));
-            tableDegToRad = degToRad;
-        }
-        return table[whole];
+// cos(H + 180) at a sample hour, the hour angle kept in single precision as the sample hours are.
+double TurnedCos(Single hour, double degToRad)
+{
+    const Single hourAngle = (hour - 12.0f) * 15.0f;
+    const Single turned = hourAngle + 180.0f;
+    return std::cos(turned * degToRad);
+}
+
+// The whole hours 0..24 recur in every day, so their cosines are computed once, by the very same
+// expression with the degToRad that SetConstants gives, and looked up: the values are bit for bit
+// those computed afresh, at half the cost of a day. They are computed at run time, not by the
+// compiler, so that they come from the same cosine as every other hour; a local constant is made
+// once, even when several threads reach it first together.
+struct WholeHours {
+    double degToRad;
+    std::array<double, 25> cosTurned;
+};
+
+const WholeHours& WholeHourCosines()
+{
+    static const WholeHours table = [] {
+        State constants;
+        SetConstants(constants);
+        WholeHours t { constants.degToRad, {} };
+        for (int h = 0; h <= 24; ++h)
+            t.cosTurned[h] = TurnedCos(static_cast<Single>(h), t.degToRad);
+        return t;
+    }();
+    return table;
+}
+
+double CosTurned(Single hour, double degToRad, const WholeHours& whole)
+{
+    // The range first: an hour beyond int's range, or not a number, has no int to convert to.
+    if (hour >= 0 && hour <= 24 && degToRad == whole.degToRad) {
+        const auto h = static_cast<int>(hour);
+        if (h == hour)
+            return whole.cosTurned[h];
     }
+    return TurnedCos(hour, degToRad);
+}
 
 } // namespace
 
@@ -48,12 +67,13 @@ void CoordSol(State& s)
     std::array<Single, 25> hourAngle {}; // degrees
     std::array<double, 25> cosTurned {}; // cos(H + 180) = -cos(H)
     std::array<Single, 25> sinAltitude {}, cosAzimuth {};
+    const WholeHours& whole = WholeHourCosines();
 
     // 1-3. The hour angle in degrees, kept in single precision as the sample hours are: each step
     // rounds to float, and so does the turn by 180 degrees before it becomes radians.
     for (int k = 0; k <= last; ++k) {
         hourAngle[k] = (s.sampleHour[k] - 12.0f) * 15.0f;
-        cosTurned[k] = CosTurned(s.sampleHour[k], s.degToRad);
+        cosTurned[k] = CosTurned(s.sampleHour[k], s.degToRad, whole);
     }
 
     // 4-6. Altitude from its sine; ArcSen clamps the sine in place.

@@ -9,6 +9,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    libxcb1-dev # the clipboard's guard on X11
     qt6-svg-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2
@@ -16,6 +17,7 @@ packages=(
     locales
     lintian desktop-file-utils appstream devscripts # make check-package
     valgrind
+    xvfb # the X server of the test that sends the program hostile clipboard requests
 )
 
 fail() { echo "install-deps: $*" >&2; exit 1; }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "export/SelectionGuard.h"
 #include "window/Form1.h"
 
 namespace {
@@ -42,6 +43,8 @@ int main(int argc, char* argv[])
         std::fputs(noDisplay, stderr);
         return 1;
     }
+    // Another program's clipboard request that would corrupt Qt's memory is refused before Qt sees it.
+    orvanta::SelectionGuard guard;
     // Wayland matches the window to its menu entry by this name (dist/org.example.orvanta.desktop).
     QGuiApplication::setDesktopFileName("org.example.orvanta");
     // Numbers are written with a point in every language.

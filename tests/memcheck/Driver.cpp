@@ -6,15 +6,13 @@
 // is 1 when Qt warned on the way. Arguments: [events [seed]], 300 events of seed 13 by default.
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 
-#include "tests/support/QtMessages.h"
+#include "tests/support/ProgramStart.h"
 #include "tests/support/UserEvents.h"
 #include "window/Form1.h"
 
@@ -23,18 +21,9 @@ int main(int argc, char* argv[])
     const long events = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 300;
     const unsigned long long seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 13;
 
-    orvanta::test::PrivateRuntimeDir runtimeDir;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    int warnings = 0;
-    orvanta::test::TakeQtMessages([&warnings](const std::string& what) {
-        std::fprintf(stderr, "%s\n", what.c_str());
-        ++warnings;
-    });
-
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    QLocale::setDefault(QLocale::c());
+    orvanta::test::ProgramStart start(argc, argv);
     int status = 0;
     {
         orvanta::Form1 form;
@@ -64,5 +53,5 @@ int main(int argc, char* argv[])
         });
         status = QApplication::exec();
     }
-    return warnings > 0 ? 1 : status;
+    return start.Warnings() > 0 ? 1 : status;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,39 @@ TEST(CoordSol, TouchesOnlyTheDaysSamplesAndLeavesTheLastInTheWorkingValues)
     for (int k = 3; k < 25; ++k) {
         EXPECT_EQ(s.sampleAzimuth[k], -99.0f) << "entry " << k;
         EXPECT_EQ(s.sampleAltitude[k], -99.0f) << "entry " << k;
+    }
+}
+
+// Hours outside the day, set by hand, are computed as any other hour, whether or not an integer
+// could hold them: a whole turn of 24 hours brings the sun back to the same place, and an hour that
+// is not a number leaves the clamped sine and cosine, -1 (the nadir, azimuth 180).
+TEST(CoordSol, HoursOutsideTheDay)
+{
+    const Single noAltitude = -99.0f; // not to be compared: no whole turn comes back exactly
+    struct {
+        Single hour;
+        Single altitude, azimuth; // degrees; noAltitude where only the range is known
+    } const cases[] = {
+        { 36.0f, 48.45f, 180.0f }, // noon a day later, 65 N at the June solstice
+        { -12.0f, 48.45f, 180.0f }, // noon a day earlier
+        { 3e9f, noAltitude, 0 }, // beyond the range of int
+        { -3e9f, noAltitude, 0 },
+        { 1e10f, noAltitude, 0 },
+        { std::numeric_limits<Single>::quiet_NaN(), -90.0f, 180.0f },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hour);
+        State s = ReadySamples(65.0f, 23.45f, { c.hour });
+        CoordSol(s);
+        if (c.altitude == noAltitude) {
+            EXPECT_GE(s.sampleAltitude[0], -90.0f);
+            EXPECT_LE(s.sampleAltitude[0], 90.0f);
+            EXPECT_GE(s.sampleAzimuth[0], 0.0f);
+            EXPECT_LE(s.sampleAzimuth[0], 360.0f);
+        } else {
+            EXPECT_NEAR(s.sampleAltitude[0], c.altitude, 1e-4);
+            EXPECT_NEAR(s.sampleAzimuth[0], c.azimuth, 1e-3);
+        }
     }
 }
 

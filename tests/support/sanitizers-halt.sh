@@ -18,6 +18,7 @@ check() { # fault, the report's words, "halts" if nothing may run after the faul
     fi
 }
 check overflow "runtime error: signed integer overflow" halts
+check float "runtime error: 1e+10 is outside the range of representable values of type 'int'" halts
 check heap "AddressSanitizer: heap-buffer-overflow" halts
 check leak "LeakSanitizer: detected memory leaks" at-exit
 exit $failed

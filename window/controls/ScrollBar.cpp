@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
 #include <algorithm>
@@ -14,14 +15,15 @@ namespace orvanta {
 
 namespace {
 
-// One instance for every bar, alive as long as the application.
+// One instance for every bar of the application, which owns it. A process may end its application
+// and create another: the pointer is cleared with the style, and the new application gets its own.
 QStyle* SharedStyle()
 {
-    static QStyle* const style = [] {
-        auto* s = new ScrollBarStyle;
-        s->setParent(qApp);
-        return s;
-    }();
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new ScrollBarStyle;
+        style->setParent(qApp);
+    }
     return style;
 }
 

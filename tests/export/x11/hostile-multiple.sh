@@ -1,0 +1,105 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The program on a real X server, its coordinates on the clipboard, against a real X client that
+# asks for MULTIPLE with property lists that hold no whole pairs of atoms (SelectionClient.cpp):
+# the program must answer every request, keep running with its clipboard intact, and end cleanly
+# once the client takes the clipboard over. Skipped (status 77) where Xvfb is not installed.
+# $1: the clipboard owner (ClipboardOwner.cpp), $2: the selection client.
+# The X server takes the first free display from :$ORVANTA_TEST_DISPLAY on (:90 by default), ten
+# at most.
+set -u
+owner=$1
+client=$2
+if ! command -v Xvfb >/dev/null; then
+    echo "SKIPPED: Xvfb is not installed (tools/install-deps.sh installs it), so no X server to test on"
+    exit 77
+fi
+
+work=$(mktemp -d)
+xpid=
+ownerpid=
+takerpid=
+cleanup() {
+    [ -n "$takerpid" ] && kill "$takerpid" 2>/dev/null
+    [ -n "$ownerpid" ] && kill "$ownerpid" 2>/dev/null
+    [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
+    wait
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# True while process $1 runs (a process that has ended but is not yet waited for counts as ended).
+running() { [ -r "/proc/$1/stat" ] && ! grep -q '^[0-9]* ([^)]*) Z' "/proc/$1/stat"; }
+
+first=${ORVANTA_TEST_DISPLAY:-90}
+display=
+n=$first
+while [ -z "$display" ] && [ "$n" -lt $((first + 10)) ]; do
+    if [ ! -e "/tmp/.X$n-lock" ]; then
+        : >"$work/ready"
+        # -displayfd: Xvfb writes the display's number once it accepts clients.
+        Xvfb ":$n" -nolisten tcp -screen 0 1280x1024x24 -displayfd 3 3>"$work/ready" 2>"$work/xvfb.log" &
+        xpid=$!
+        tries=0
+        while [ ! -s "$work/ready" ] && running "$xpid" && [ $tries -lt 100 ]; do
+            sleep 0.1
+            tries=$((tries + 1))
+        done
+        if [ -s "$work/ready" ]; then
+            display=":$n"
+        else
+            kill "$xpid" 2>/dev/null
+            wait "$xpid" 2>/dev/null
+            xpid=
+        fi
+    fi
+    n=$((n + 1))
+done
+if [ -z "$display" ]; then
+    echo "FAILED: no X server could start on :$first to :$((first + 9))"
+    cat "$work/xvfb.log"
+    exit 1
+fi
+echo "X server on $display"
+# No session bus: without an address, D-Bus would try to start one through the X display, and its
+# failed attempt leaves a block that the sanitizer build's leak check reports.
+export DISPLAY="$display" QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
+
+"$owner" >"$work/owner.log" 2>&1 &
+ownerpid=$!
+"$client" check
+checked=$?
+if ! running "$ownerpid"; then
+    wait "$ownerpid"
+    echo "FAILED: the program ended (status $?) while the client asked; its output:"
+    cat "$work/owner.log"
+    ownerpid=
+    exit 1
+fi
+echo "the program is still running after the client's requests"
+if [ "$checked" -ne 0 ]; then
+    echo "FAILED: the client saw wrong answers (status $checked); the program's output:"
+    cat "$work/owner.log"
+    exit 1
+fi
+
+"$client" take &
+takerpid=$!
+tries=0
+while running "$ownerpid" && [ $tries -lt 300 ]; do
+    sleep 0.1
+    tries=$((tries + 1))
+done
+if running "$ownerpid"; then
+    echo "FAILED: the program did not end after losing the clipboard"
+    exit 1
+fi
+wait "$ownerpid"
+ended=$?
+ownerpid=
+cat "$work/owner.log"
+if [ "$ended" -ne 0 ]; then
+    echo "FAILED: the program ended with status $ended"
+    exit 1
+fi
+echo "the program ended cleanly"
