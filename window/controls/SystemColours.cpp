@@ -23,7 +23,10 @@ void SetColours(QWidget& widget, const QColor& background, const QColor& text)
 {
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, text);
+    // Setting the text for every group would also draw disabled controls (their arrows, their
+    // captions) in it, and they would look enabled.
+    palette.setColor(QPalette::Active, QPalette::WindowText, text);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, text);
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
 }

@@ -45,7 +45,9 @@ constexpr QPalette::ColorRole PaletteRole(SystemColour colour)
 QColor ColourOf(SystemColour colour);
 Double PackedColour(SystemColour colour); // red + 256 x green + 65536 x blue, for a canvas
 
-// Gives a widget its background and text colours and has it fill its background.
+// Gives a widget its background and text colours and has it fill its background. The text colour
+// is that of an enabled widget: a disabled one, and every disabled control on it, keeps the
+// desktop's greyed text, so that it looks disabled.
 void SetColours(QWidget& widget, const QColor& background, const QColor& text);
 void SetColours(QWidget& widget, SystemColour background, SystemColour text);
 
