@@ -5,11 +5,9 @@
 #include <QCheckBox>
 #include <QIcon>
 #include <QLabel>
-#include <QMenuBar>
 #include <QPushButton>
 
 #include "assets/Assets.h"
-#include "state/Numeric.h"
 #include "window/access/Accessibility.h"
 #include "window/controls/PictureBox.h"
 #include "window/controls/Placement.h"
@@ -43,9 +41,9 @@ Form1::Form1(std::optional<Screen> givenScreen)
     InstallAccessibility(); // before the first control: Qt keeps the interface it first makes
     CreateControls();
     CreateMenus();
-    // Restored, the inner area is 15600 x 9270 twips; the menu bar comes on top of it.
-    resize(RoundToEven<int>(15600.0 / twipsX),
-        RoundToEven<int>(9270.0 / twipsY) + menuBar()->sizeHint().height());
+    // Restored, the window takes the area the desktop leaves to windows: the layout is made for the
+    // screen and never redone, so a smaller window would hide the panels at its right edge.
+    resize(screen.availableWidth, screen.availableHeight);
     SetTabOrder();
     DescribeControls();
     ConnectEvents();

@@ -11,8 +11,9 @@ namespace orvanta {
 Screen ScreenOf(const QScreen& screen)
 {
     const QRect geometry = screen.geometry(); // logical pixels: a high-density ratio is left out
-    return { geometry.width(), geometry.height(), screen.logicalDotsPerInchX(),
-        screen.logicalDotsPerInchY() };
+    const QRect available = screen.availableGeometry();
+    return { geometry.width(), geometry.height(), screen.logicalDotsPerInchX(), screen.logicalDotsPerInchY(),
+        available.width(), available.height() };
 }
 
 Screen PrimaryScreen()
@@ -28,7 +29,8 @@ ScreenMetrics Measure(const Screen& screen)
         return RoundToEven<std::int32_t>(dpi > 0 ? pixels * twipsPerInch / dpi : pixels * 15.0);
     };
     return { twips(screen.width, screen.logicalDpiX), twips(screen.height, screen.logicalDpiY), screen.width,
-        screen.height };
+        screen.height, screen.availableWidth > 0 ? screen.availableWidth : screen.width,
+        screen.availableHeight > 0 ? screen.availableHeight : screen.height };
 }
 
 Integer TwipsPerPixel(std::int32_t twips, std::int32_t pixels)

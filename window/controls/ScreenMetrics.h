@@ -14,12 +14,15 @@ class QScreen;
 
 namespace orvanta {
 
-// A screen in logical pixels and its logical dots per inch, as the window system reports it.
+// A screen in logical pixels and its logical dots per inch, as the window system reports it, and
+// the part of it that the desktop leaves to windows (0: all of it).
 struct Screen {
     int width = 1024;
     int height = 768;
     double logicalDpiX = 96;
     double logicalDpiY = 96;
+    int availableWidth = 0;
+    int availableHeight = 0;
 };
 
 Screen ScreenOf(const QScreen& screen);
@@ -31,6 +34,8 @@ struct ScreenMetrics {
     std::int32_t heightTwips = 0;
     std::int32_t horizontalResolution = 0; // pixels across (HORZRES)
     std::int32_t verticalResolution = 0; // pixels down (VERTRES)
+    std::int32_t availableWidth = 0; // pixels the desktop leaves to windows: the restored window's size
+    std::int32_t availableHeight = 0;
 };
 
 ScreenMetrics Measure(const Screen& screen);

@@ -42,8 +42,20 @@ TEST(ScreenMetrics, ReadsTheRealScreenInLogicalPixels)
     EXPECT_EQ(s.width, real->geometry().width());
     EXPECT_EQ(s.height, real->geometry().height());
     EXPECT_EQ(s.logicalDpiX, real->logicalDotsPerInchX());
+    EXPECT_EQ(s.availableWidth, real->availableGeometry().width());
+    EXPECT_EQ(s.availableHeight, real->availableGeometry().height());
     const ScreenMetrics m = Measure(s);
     EXPECT_EQ(m.widthTwips, static_cast<std::int32_t>(s.width * 1440 / s.logicalDpiX));
+}
+
+TEST(ScreenMetrics, WindowsMayTakeTheAvailableAreaOrTheWholeScreenWhereNoneIsGiven)
+{
+    const ScreenMetrics panel = Measure({ 1920, 1080, 96, 96, 1880, 1040 });
+    EXPECT_EQ(panel.availableWidth, 1880);
+    EXPECT_EQ(panel.availableHeight, 1040);
+    const ScreenMetrics whole = Measure({ 1920, 1080, 96, 96 });
+    EXPECT_EQ(whole.availableWidth, 1920);
+    EXPECT_EQ(whole.availableHeight, 1080);
 }
 
 } // namespace

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window restored from maximised: as large as the area the desktop leaves to windows, the area
+// the layout was made for, so every control stays in it; nothing is laid out again.
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "FormFixture.h"
+#include "window/ImageBox.h"
+#include "window/Placement.h"
+
+using namespace orvanta;
+using namespace orvanta::testing;
+
+namespace {
+
+// The controls that do not lie wholly inside the window. The photograph is left out: it is the
+// screen's full height by design, a backdrop beneath the menu bar's height more than the window has.
+std::vector<std::string> Outside(const Form1& form)
+{
+    std::vector<std::string> outside;
+    for (const QWidget* control : form.Inner->findChildren<QWidget*>()) {
+        if (control == form.Image1 || !control->isVisibleTo(&form))
+            continue;
+        const QRect where(control->mapTo(&form, QPoint(0, 0)), control->size());
+        if (!form.rect().contains(where))
+            outside.push_back(NameOf(control));
+    }
+    return outside;
+}
+
+struct RestoredCase {
+    const char* name;
+    Screen screen;
+    QSize normal; // the area left to windows
+};
+
+void PrintTo(const RestoredCase& c, std::ostream* out) { *out << c.name; }
+
+class RestoredWindow : public ::testing::TestWithParam<RestoredCase> { };
+
+TEST_P(RestoredWindow, IsTheAreaItWasLaidOutForAndShowsEveryControl)
+{
+    Form1 form(GetParam().screen);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.size(), GetParam().normal);
+    EXPECT_EQ(Outside(form), std::vector<std::string> {});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RestoredWindow,
+    ::testing::Values(
+        RestoredCase { "FullHdWithATaskBar", { 1920, 1080, 96, 96, 1920, 1040 }, { 1920, 1040 } },
+        RestoredCase { "FullHdWithoutAPanel", { 1920, 1080, 96, 96 }, { 1920, 1080 } },
+        RestoredCase { "Sxga", { 1280, 1024, 96, 96, 1280, 1000 }, { 1280, 1000 } },
+        RestoredCase { "At12Twips", { 1600, 900, 120, 120, 1600, 870 }, { 1600, 870 } }),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(RestoredWindow, MaximisingAndRestoringLaysNothingOutAgain)
+{
+    Form1 form(Screen { 1920, 1080, 96, 96, 1920, 1040 });
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    std::vector<QRect> before;
+    const QList<QWidget*> controls = form.Inner->findChildren<QWidget*>();
+    for (const QWidget* control : controls)
+        before.push_back(control->geometry());
+    const Form1::Refreshes refreshes = form.refreshes;
+
+    form.showMaximized();
+    QApplication::processEvents();
+    form.showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(form.size(), QSize(1920, 1040));
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        EXPECT_EQ(controls[i]->geometry(), before[static_cast<std::size_t>(i)]) << NameOf(controls[i]);
+    EXPECT_EQ(form.refreshes.diagram, refreshes.diagram) << "nothing is redrawn";
+    EXPECT_EQ(form.refreshes.table, refreshes.table);
+}
+
+} // namespace
