@@ -30,7 +30,9 @@ void QtCanvas::SetSize(Single width, Single height, int borderPixels, qreal devi
     ClosePainter(); // an open Session reopens it on the new image at its next operation
     outerWidth = width;
     outerHeight = height;
-    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    // A painter paints at no ratio below 1 (it takes the larger of its device's ratio and 1), so
+    // below 1 the image is the model pixels, the whole picture, which the window scales down.
+    const qreal ratio = devicePixelRatio > 1 ? devicePixelRatio : 1.0;
     innerWidth = std::max(0, RoundToEven<int>(width / TwipsPerPixelX()) - 2 * borderPixels);
     innerHeight = std::max(0, RoundToEven<int>(height / TwipsPerPixelY()) - 2 * borderPixels);
     image = QImage(static_cast<int>(std::lround(innerWidth * ratio)),

@@ -23,6 +23,7 @@
 // carries setDevicePixelRatio(r); every model pixel becomes r x r device pixels, so the geometry is
 // the same and the text is drawn at the full resolution. At ratio 1 the image is exactly the inner
 // area: 496 x 371 pixels for a 7500 x 5625-twip box at 15 twips per pixel with a 2-pixel border.
+// Below ratio 1 the image is drawn as at 1 (Qt's painters never paint below it).
 
 #include <QImage>
 #include <QPainter>
@@ -43,8 +44,9 @@ public:
     ~QtCanvas() override;
 
     // Outer size of the box in twips, its border width in pixels on each side, and the screen's
-    // device pixel ratio. The image becomes the inner area (outer pixels - 2 x border) x ratio,
-    // filled with the background colour; the drawing state is kept. Allowed inside a Session.
+    // device pixel ratio. The image becomes the inner area (outer pixels - 2 x border) x ratio (a
+    // ratio below 1 counts as 1), filled with the background colour; the drawing state is kept.
+    // Allowed inside a Session.
     void SetSize(Single outerWidth, Single outerHeight, int borderPixels, qreal devicePixelRatio = 1.0);
 
     // Runs after the image has changed: when a Session ends, after an operation drawn outside a

@@ -257,6 +257,34 @@ TEST(QtCanvas, ChangedRunsOncePerSessionAndAfterEachLooseOperation)
     EXPECT_EQ(c.Image().pixel(15, 15), qRgb(255, 255, 255)); // the first line is gone
 }
 
+// Qt's painters paint at no device pixel ratio below 1, so a smaller ratio must not shrink the image
+// under them: the canvas draws the whole picture in model pixels, as at ratio 1.
+TEST(QtCanvas, BelowRatioOneDrawsTheWholePictureAsAtOne)
+{
+    const auto draw = [](QtCanvas& c) {
+        QtCanvas::Session session(c);
+        c.Cls();
+        c.Line(0, 0, 7425, 5550, Rgb(255, 0, 0)); // corner to corner of the inner area
+        c.FilledBox(7425, 5550, 7425, 5550, Rgb(0, 0, 255)); // its last model pixel
+        c.Circle(3750, 2800, 2400, Rgb(0, 128, 0), 0.4f);
+        c.CurrentX = 6000;
+        c.CurrentY = 5100;
+        c.Print("Jun 22");
+    };
+    QtCanvas one(Rgb(255, 255, 255), 15, 15);
+    one.SetSize(7500, 5625, 2, 1.0);
+    draw(one);
+    for (const qreal ratio : { 0.5, 0.75, 0.99 }) {
+        QtCanvas below(Rgb(255, 255, 255), 15, 15);
+        below.SetSize(7500, 5625, 2, ratio);
+        draw(below);
+        EXPECT_EQ(below.Image().size(), QSize(496, 371)) << "ratio " << ratio;
+        EXPECT_EQ(below.Image().devicePixelRatio(), 1.0) << "ratio " << ratio;
+        EXPECT_EQ(below.Image().pixel(495, 370), qRgb(0, 0, 255)) << "ratio " << ratio;
+        EXPECT_TRUE(below.Image() == one.Image()) << "ratio " << ratio;
+    }
+}
+
 TEST(QtCanvas, DrawsNothingBeforeItHasASize)
 {
     QtCanvas c(Rgb(255, 255, 255), 15, 15);
