@@ -9,6 +9,7 @@
 
 #include "export/SelectionGuard.h"
 #include "window/Form1.h"
+#include "window/StartingQt.h"
 
 namespace {
 
@@ -27,6 +28,9 @@ bool PlatformChosen(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    // A scale factor below 1 would leave the panels empty and the diagram cropped: start at 1.
+    if (orvanta::ScaleFactorBelowOne(qgetenv("QT_SCALE_FACTOR")))
+        qputenv("QT_SCALE_FACTOR", "1");
     // Without a display Qt would abort with a page of plugin advice; say it in one line instead.
     const bool chosen = PlatformChosen(argc, argv);
     if (!chosen && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
