@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
 #include "state/Numeric.h"
 
@@ -24,9 +25,9 @@ Screen PrimaryScreen()
 
 ScreenMetrics Measure(const Screen& screen)
 {
-    constexpr double twipsPerInch = 1440;
     const auto twips = [](int pixels, double dpi) {
-        return RoundToEven<std::int32_t>(dpi > 0 ? pixels * twipsPerInch / dpi : pixels * 15.0);
+        return RoundToEven<std::int32_t>(
+            dpi > 0 ? pixels * twipsPerInch / std::clamp(dpi, lowestDpi, highestDpi) : pixels * 15.0);
     };
     return { twips(screen.width, screen.logicalDpiX), twips(screen.height, screen.logicalDpiY), screen.width,
         screen.height, screen.availableWidth > 0 ? screen.availableWidth : screen.width,

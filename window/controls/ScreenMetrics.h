@@ -38,6 +38,15 @@ struct ScreenMetrics {
     std::int32_t availableHeight = 0;
 };
 
+// The densities the layout can hold. The diagram is 1060 pixels wide at zoom 5 and its width in
+// twips an Integer, so a pixel may be at most 30 twips (32767 / 1060), that is 48 dots per inch;
+// and a pixel of less than half a twip would round to none, so at most 1440 dots per inch. A screen
+// outside is measured at the nearer end: the diagram keeps its size in pixels, which no ratio
+// changes, and the controls are sized for that density.
+inline constexpr double twipsPerInch = 1440;
+inline constexpr double lowestDpi = twipsPerInch / 30;
+inline constexpr double highestDpi = twipsPerInch; // 1 twip a pixel
+
 ScreenMetrics Measure(const Screen& screen);
 
 // Twips per screen pixel along one direction: 15 at 96 dots per inch, 12 at 120.

@@ -22,6 +22,12 @@ TEST(ScreenMetrics, TwipsAre1440ToTheLogicalInch)
         { { 1920, 1080, 96, 96 }, 28800, 16200, 15, 15 },
         { { 2560, 1440, 96, 96 }, 38400, 21600, 15, 15 }, // beyond 16 bits
         { { 1280, 1024, 144, 72 }, 12800, 20480, 10, 20 },
+        // Beyond the layout's range a screen is measured at its nearest end: 48 or 1440 per inch.
+        { { 1920, 1080, 48, 48 }, 57600, 32400, 30, 30 },
+        { { 1920, 1080, 47, 47 }, 57600, 32400, 30, 30 },
+        { { 1920, 1080, 30, 96 }, 57600, 16200, 30, 15 },
+        { { 1920, 1080, 1440, 1440 }, 1920, 1080, 1, 1 },
+        { { 1920, 1080, 3000, 2880 }, 1920, 1080, 1, 1 },
     };
     for (const auto& c : cases) {
         const ScreenMetrics m = Measure(c.screen);
