@@ -1,13 +1,57 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/StartingQt.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 namespace orvanta {
+
+namespace {
+
+// The flags that Qt reads together with the argument after them while it chooses its platform
+// (the X11 aliases -geometry, -title and -icon among them); "--flag" counts as "-flag".
+constexpr std::array<std::string_view, 9> flagsWithAnArgument { "-platform", "-platformpluginpath",
+    "-platformtheme", "-qwindowgeometry", "-geometry", "-qwindowtitle", "-title", "-qwindowicon", "-icon" };
+
+} // namespace
 
 bool ScaleFactorBelowOne(const QByteArray& setting)
 {
     bool number = false;
     const double factor = setting.toDouble(&number); // as Qt reads it: blanks around, a point, an exponent
     return number && factor < 1;
+}
+
+bool PlatformOnCommandLine(int argc, const char* const argv[])
+{
+    bool named = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view flag = argv[i] ? argv[i] : "";
+        if (flag.size() < 2 || flag[0] != '-')
+            continue;
+        if (flag[1] == '-')
+            flag.remove_prefix(1);
+        const bool takesAnArgument = std::find(flagsWithAnArgument.begin(), flagsWithAnArgument.end(), flag)
+            != flagsWithAnArgument.end();
+        if (takesAnArgument && i + 1 < argc) {
+            named = named || flag == "-platform";
+            ++i; // the flag's argument, never a flag of its own
+        }
+    }
+    return named;
+}
+
+QByteArray PlatformsToTry(bool waylandDisplay, bool x11Display)
+{
+    if (!waylandDisplay && !x11Display)
+        return {};
+    QByteArray platforms;
+    if (waylandDisplay)
+        platforms += "wayland;";
+    if (x11Display)
+        platforms += "xcb;";
+    return platforms + "minimal";
 }
 
 } // namespace orvanta

@@ -12,4 +12,14 @@ namespace orvanta {
 // control shows its top-left part at most), so the program starts at 1 instead.
 bool ScaleFactorBelowOne(const QByteArray& setting);
 
+// True when the command line names a platform as Qt reads it: "-platform" or "--platform" followed
+// by the name, and not the argument of another of Qt's flags (as in "-qwindowtitle -platform").
+// Qt takes neither "-platform=name" nor the flag with nothing after it.
+bool PlatformOnCommandLine(int argc, const char* const argv[]);
+
+// The platforms for Qt to try when the user chose none: those of the displays the session names,
+// in the order Qt itself tries them (Wayland, then X11), then "minimal", which always starts and
+// so tells that none of them could be reached. Empty when the session names no display.
+QByteArray PlatformsToTry(bool waylandDisplay, bool x11Display);
+
 } // namespace orvanta

@@ -5,7 +5,6 @@
 #include <QLoggingCategory>
 #include <clocale>
 #include <cstdio>
-#include <cstring>
 
 #include "export/SelectionGuard.h"
 #include "window/Form1.h"
@@ -15,15 +14,6 @@ namespace {
 
 constexpr const char* noDisplay = "orvanta: cannot open a display (no X11 or Wayland session is running)\n";
 
-// True when the user chose a platform for Qt, on the command line or in the environment.
-bool PlatformChosen(int argc, char* argv[])
-{
-    bool chosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-    for (int i = 1; i < argc; ++i)
-        chosen = chosen || std::strcmp(argv[i], "-platform") == 0;
-    return chosen;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -31,14 +21,18 @@ int main(int argc, char* argv[])
     // A scale factor below 1 would leave the panels empty and the diagram cropped: start at 1.
     if (orvanta::ScaleFactorBelowOne(qgetenv("QT_SCALE_FACTOR")))
         qputenv("QT_SCALE_FACTOR", "1");
-    // Without a display Qt would abort with a page of plugin advice; say it in one line instead.
-    const bool chosen = PlatformChosen(argc, argv);
-    if (!chosen && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+    // Without a display Qt would abort with a page of plugin advice; say it in one line instead. A
+    // platform the user chose, on the command line or in the environment, is Qt's to open.
+    const bool chosen
+        = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || orvanta::PlatformOnCommandLine(argc, argv);
+    if (!chosen) {
+        const QByteArray platforms = orvanta::PlatformsToTry(
+            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"), !qEnvironmentVariableIsEmpty("DISPLAY"));
+        if (platforms.isEmpty()) {
             std::fputs(noDisplay, stderr);
             return 1;
         }
-        qputenv("QT_QPA_PLATFORM", "xcb;minimal"); // a display that cannot be reached falls back quietly
+        qputenv("QT_QPA_PLATFORM", platforms); // displays that cannot be reached fall back quietly
         QLoggingCategory::setFilterRules("qt.qpa.*=false");
     }
     QApplication app(argc, argv);

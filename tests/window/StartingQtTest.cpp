@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the program settles with Qt before it starts.
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "window/StartingQt.h"
 
@@ -21,6 +23,55 @@ TEST(StartingQt, AScaleFactorBelowOneIsSeenAsQtReadsIt)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ScaleFactorBelowOne(c.setting), c.belowOne) << '"' << c.setting << '"';
+}
+
+// Qt chooses its platform from "-platform name" or "--platform name"; it reads the argument after
+// each of its other flags as that flag's own, and leaves every other form alone (measured: where
+// Qt does not take the platform offscreen, it tries X11 and aborts without a display).
+TEST(StartingQt, APlatformOnTheCommandLineIsSeenAsQtReadsIt)
+{
+    const struct {
+        std::vector<const char*> arguments; // after the program's name
+        bool named;
+    } cases[] = {
+        { {}, false },
+        { { "-platform", "offscreen" }, true },
+        { { "--platform", "offscreen" }, true },
+        { { "--platform", "minimal:enable_fonts" }, true },
+        { { "shown", "-reverse", "-platform", "offscreen" }, true },
+        { { "-platform", "offscreen", "-platform" }, true }, // the last flag has no name: ignored
+        { { "-platform" }, false },
+        { { "-platform=offscreen" }, false },
+        { { "--platform=offscreen" }, false },
+        { { "---platform", "offscreen" }, false },
+        { { "-platforms", "offscreen" }, false },
+        { { "-qwindowtitle", "-platform", "offscreen" }, false }, // the title is "-platform"
+        { { "--qwindowtitle", "-platform", "offscreen" }, false },
+        { { "-title", "-platform", "offscreen" }, false },
+        { { "-platformtheme", "-platform", "offscreen" }, false },
+        { { "-platformpluginpath", "-platform", "offscreen" }, false },
+        { { "-qwindowgeometry", "-platform", "offscreen" }, false },
+        { { "-geometry", "-platform", "offscreen" }, false },
+        { { "-qwindowicon", "-platform", "offscreen" }, false },
+        { { "-icon", "-platform", "offscreen" }, false },
+        { { "-qwindowtitle", "Sun", "-platform", "offscreen" }, true },
+    };
+    for (const auto& c : cases) {
+        std::vector<const char*> argv { "orvanta" };
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        std::string line;
+        for (const char* a : argv)
+            line += std::string(" ") + a;
+        EXPECT_EQ(PlatformOnCommandLine(static_cast<int>(argv.size()), argv.data()), c.named) << line;
+    }
+}
+
+TEST(StartingQt, ThePlatformsToTryFollowTheSessionsDisplaysAndEndInMinimal)
+{
+    EXPECT_EQ(PlatformsToTry(false, false), QByteArray());
+    EXPECT_EQ(PlatformsToTry(false, true), "xcb;minimal");
+    EXPECT_EQ(PlatformsToTry(true, false), "wayland;minimal");
+    EXPECT_EQ(PlatformsToTry(true, true), "wayland;xcb;minimal");
 }
 
 } // namespace
