@@ -3,8 +3,10 @@
 # Where no display can be opened, the program says so in one line on standard error and exits with
 # status 1: with no display named at all, with X11 or Wayland displays that cannot be reached, and
 # with a platform flag that Qt does not take. A platform chosen on the command line, the way Qt
-# reads it ("-platform name" or "--platform name"), is Qt's to open, display or not.
+# reads it ("-platform name" or "--platform name"), is Qt's to open, display or not. Given the
+# README as well, checks that it quotes that line exactly.
 program="$1"
+readme="$2"
 runtime=$(mktemp -d) || exit 2
 trap 'rm -rf "$runtime"' EXIT
 failed=0
@@ -49,4 +51,12 @@ check "--platform=offscreen, which Qt does not take" "$program" --platform=offsc
 runs "-platform offscreen without a display" "$program" -platform offscreen
 runs "--platform offscreen without a display" "$program" --platform offscreen
 runs "--platform minimal with a display nobody serves" DISPLAY="$nowhere" "$program" --platform minimal
+
+if [ -n "$readme" ]; then
+    line=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" "$program" 2>&1)
+    if ! grep -qxF -- "$line" "$readme"; then
+        echo "$readme does not quote the line the program prints without a display: $line"
+        failed=1
+    fi
+fi
 exit $failed
