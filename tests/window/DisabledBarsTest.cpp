@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "FormFixture.h"
-#include "window/ScrollBar.h"
+#include "window/controls/ScrollBar.h"
 
 using namespace orvanta;
-using namespace orvanta::testing;
+using namespace orvanta::test;
 
 namespace {
 

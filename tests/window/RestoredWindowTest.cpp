@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "FormFixture.h"
-#include "window/ImageBox.h"
-#include "window/Placement.h"
+#include "window/controls/ImageBox.h"
+#include "window/controls/Placement.h"
 
 using namespace orvanta;
-using namespace orvanta::testing;
+using namespace orvanta::test;
 
 namespace {
 
