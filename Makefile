@@ -57,8 +57,8 @@ memcheck: tests
 # Fingerprints of the window's output over 500 random states, at device pixel ratio 1 and 2: code
 # that is only moved or made faster leaves every line as it was.
 fingerprints: build
-	build/release/tools/fingerprints 500
-	QT_SCALE_FACTOR=2 build/release/tools/fingerprints 500
+	QT_QPA_PLATFORM=offscreen:configfile=tools/fingerprints/screen-ratio1.json build/release/tools/fingerprints 500
+	QT_QPA_PLATFORM=offscreen:configfile=tools/fingerprints/screen-ratio2.json build/release/tools/fingerprints 500
 
 # Draws the program's pictures into assets/ again (the generated files are committed).
 assets: build

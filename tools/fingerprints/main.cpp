@@ -4,8 +4,11 @@
 // bitmap and SVG, and every accessible name, role, value and description. A change that must not
 // change the program's output (code moved, a faster drawing) leaves every line the same.
 //
-//   fingerprints [states [seed]]      500 states of seed 1 by default; QT_SCALE_FACTOR=2 for ratio 2
+//   fingerprints [states [seed]]      500 states of seed 1 by default
 //
+// The window is laid out for a 1280 x 1024 screen at 96 dpi; `make fingerprints` gives the offscreen
+// platform a screen of that size (screen-ratio1.json, and screen-ratio2.json at device ratio 2), so
+// that the window's grab holds every panel.
 // Prints one SHA-256 per kind of output over all states, and with ORVANTA_FINGERPRINT_LOG=<file>
 // one line per state and kind, to find the first state that differs.
 #include <QAccessible>
