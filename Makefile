@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands a newcomer needs: `make run` and `make test`. Both install what is missing first.
 .PHONY: all deps build tests run test test-debug bench asan assets package check-package soak memcheck \
-	fingerprints clean
+	fingerprints clean deps-arm64 build-arm64 test-arm64 package-arm64 check-arm64
 
 # Builds are reproducible: times written into the program and the package are the last commit's.
 SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
@@ -71,7 +71,31 @@ package: build
 # Judges the package with lintian, desktop-file-validate, appstreamcli and hardening-check, and
 # builds it again in another folder to show that both builds give the same bytes.
 check-package: package
-	tools/check-package.sh build/release
+	tools/check-package.sh build/release release
+
+# The arm64 build: cross compiled on another machine, where its tests run under qemu-aarch64-static,
+# and built natively on an arm64 one. tools/install-deps.sh --arm64 adds the cross tools and the
+# arm64 libraries for these targets only. The program alone in build/arm64, as it is packaged; with
+# the tests and benchmarks in build/arm64-tests.
+deps-arm64:
+	@tools/install-deps.sh --arm64
+
+build-arm64: deps-arm64
+	cmake --preset arm64
+	cmake --build --preset arm64
+
+test-arm64: deps-arm64
+	cmake --preset arm64-tests
+	cmake --build --preset arm64-tests
+	ctest --preset arm64-tests
+
+# build/arm64/orvanta_2.0.0_arm64.deb
+package-arm64: build-arm64
+	cd build/arm64 && cpack -G DEB
+
+# Builds, tests and packages for arm64, and judges the package as check-package does.
+check-arm64: test-arm64 package-arm64
+	tools/check-package.sh build/arm64 arm64
 
 clean:
 	rm -rf build

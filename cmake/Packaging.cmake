@@ -5,6 +5,7 @@
 # The files beside the program are kept as source in dist/; the manual page and the changelog are
 # compressed here, without a name or a time in the header, so that two builds give the same bytes.
 include(GNUInstallDirs)
+include(${CMAKE_CURRENT_LIST_DIR}/DebianArch.cmake)
 
 set(ORVANTA_ID org.example.orvanta) # the reverse-DNS name of the desktop entry and the metadata
 set(dist ${PROJECT_SOURCE_DIR}/dist)
@@ -50,7 +51,9 @@ set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.example.org/orvanta")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # orvanta_2.0.0_amd64.deb
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # orvanta_2.0.0_amd64.deb, orvanta_2.0.0_arm64.deb
+# The architecture the program is built for: a cross build's package is for its target.
+set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${ORVANTA_DEB_HOST_ARCH})
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Orvanta team <team@example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -4,13 +4,16 @@
 # package installs them; then builds the package again from the same sources in a fresh folder and
 # compares the two byte for byte. Prints each tool's verdict; exits non-zero if any of them fails,
 # and any error or warning from a tool is a failure.
-#   tools/check-package.sh BUILD_FOLDER      (make check-package: build/release)
+#   tools/check-package.sh BUILD_FOLDER [PRESET]   the package in BUILD_FOLDER, built again with the
+#                                                  configure preset PRESET (release by default)
+#   make check-package: build/release release      make check-arm64: build/arm64 arm64
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-build=${1:?usage: tools/check-package.sh BUILD_FOLDER}
+build=${1:?usage: tools/check-package.sh BUILD_FOLDER [PRESET]}
+preset=${2:-release}
 : "${SOURCE_DATE_EPOCH:?must be set, as make sets it, for the second build to match the first}"
-second=build/package-rebuild
+second=build/package-rebuild-$preset
 
 debs=("$build"/orvanta_*.deb)
 if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
@@ -63,13 +66,39 @@ done
 # built on it shows them. The program makes no libc call that fortification could check (its
 # memcpy, memmove and memset come from the standard library's templates with sizes unknown at
 # compile time), so hardening-check finds no fortified function; that the flag reached every
-# compile is checked on the second build below. Every other check must pass.
+# compile is checked on the second build below. Every other check must pass. (Its search for stack
+# clash probes reads x86 code only: on an arm64 program the machine's objdump says it cannot
+# disassemble it, and that check stays unknown, as it does for amd64.)
 out=$(hardening-check --nocfprotection --nofortify "$root"/usr/bin/orvanta 2>&1)
 verdict hardening-check $? "$out"
 
+# Single and Double steps round as written only where no multiply and add are fused into one: every
+# compile of the build, tests included, ends with -ffp-contract=off, and the packaged program holds
+# no fused multiply-add instruction (arm64's fmadd, fmsub, fnmadd, fnmsub, fmla, fmls; x86's vfmadd
+# and the like), which an arm64 compiler would otherwise emit by default. Disassembled with the
+# build's own objdump, for the architecture it built for.
+database=$build/compile_commands.json
+commands=$(grep -c '"command":' "$database" 2>/dev/null)
+unfused=$(grep '"command":' "$database" 2>/dev/null | sed -nE 's/.* -ffp-contract=([a-z]+).*/\1/p' | grep -cx off)
+objdump=$(sed -n 's/^CMAKE_OBJDUMP:FILEPATH=//p' "$build/CMakeCache.txt" 2>/dev/null)
+fused=$("${objdump:-objdump}" -d "$root"/usr/bin/orvanta 2>&1 |
+    grep -E "[[:space:]](fn?m(add|sub)|fml[as]|vfn?m(add|sub)[a-z0-9]*)[[:space:]]")
+status=$?
+out="${unfused:-0} of ${commands:-0} compiles end with -ffp-contract=off"
+if [ $status -eq 0 ]; then
+    out+=$'\n'"fused multiply-adds in usr/bin/orvanta:"$'\n'"$(head -n 5 <<<"$fused")"
+    status=1
+elif [ $status -eq 1 ] && [ "${commands:-0}" -gt 0 ] && [ "${unfused:-0}" -eq "$commands" ]; then
+    out+="; no fused multiply-add in usr/bin/orvanta"
+    status=0
+else
+    status=1
+fi
+verdict "unfused arithmetic" $status "$out"
+
 # The second build makes only what the package holds.
 rm -rf "$second"
-configured=$(cmake --preset release -B "$second" -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON 2>&1)
+configured=$(cmake --preset "$preset" -B "$second" -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON 2>&1)
 status=$?
 out=$({ [ $status -eq 0 ] && cmake --build "$second" --target orvanta orvanta_package_files &&
     (cd "$second" && cpack -G DEB); } 2>&1)
@@ -85,7 +114,7 @@ else
 fi
 verdict "reproducible build" $status "$out"
 
-# The release configure needs no test or benchmark package: it never looks for one.
+# The package's configure needs no test or benchmark package: it never looks for one.
 looked=$(grep -E '^(GTest|GMock|benchmark|Qt6Test|Qt6Svg)_DIR' "$second/CMakeCache.txt" 2>/dev/null)
 status=0
 [ -z "$looked" ] && ! grep -qiE 'gtest|benchmark|Qt6Test' <<<"$configured" || status=1

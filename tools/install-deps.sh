@@ -3,7 +3,19 @@
 # Installs the Debian packages that building, testing and running Orvanta need.
 # Idempotent: installs only what is missing. Refreshes the package lists first
 # when they are missing or when a package is not found in them.
+#   tools/install-deps.sh           what `make run` and `make test` need, on any Debian architecture
+#   tools/install-deps.sh --arm64   also the arm64 cross build (`make check-arm64`): the cross
+#                                   compiler, the emulator and the arm64 libraries beside the native ones
 set -euo pipefail
+
+fail() { echo "install-deps: $*" >&2; exit 1; }
+
+arm64=0
+case "${1:-}" in
+"") ;;
+--arm64) arm64=1 ;;
+*) fail "usage: tools/install-deps.sh [--arm64]" ;;
+esac
 
 # The one list of packages the project needs.
 packages=(
@@ -20,7 +32,18 @@ packages=(
     xvfb # the X server of the test that sends the program hostile clipboard requests
 )
 
-fail() { echo "install-deps: $*" >&2; exit 1; }
+# The arm64 build's libraries are those above, for arm64. On an arm64 machine they are the native
+# ones; elsewhere Debian installs them beside the native ones (multiarch), and the program is built
+# with the cross compiler and tested under the emulator, with the native Qt's moc, rcc and uic.
+cross=0
+if [ $arm64 -eq 1 ] && [ "$(dpkg --print-architecture)" != arm64 ]; then
+    cross=1
+    packages+=(
+        crossbuild-essential-arm64 qemu-user-static
+        qt6-base-dev:arm64 qt6-svg-dev:arm64 libgl-dev:arm64 libxcb1-dev:arm64
+        libgtest-dev:arm64 libgmock-dev:arm64 libbenchmark-dev:arm64
+    )
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -35,7 +58,14 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 lists_fresh=0
-refresh() { "${sudo[@]}" apt-get update -qq >/dev/null || fail "apt-get update failed"; lists_fresh=1; }
+refresh() { "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 update -qq >/dev/null || fail "apt-get update failed"; lists_fresh=1; }
+
+# The package lists know arm64 packages only once dpkg takes arm64 as a foreign architecture.
+if [ $cross -eq 1 ] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    echo "install-deps: adding arm64 as a foreign architecture"
+    "${sudo[@]}" dpkg --add-architecture arm64 || fail "dpkg --add-architecture arm64 failed"
+    refresh
+fi
 
 # Package lists are missing on a fresh image; a package unknown to them means they are stale.
 if ! compgen -G '/var/lib/apt/lists/*_Packages' >/dev/null; then refresh; fi
@@ -44,5 +74,5 @@ for p in "${missing[@]}"; do
 done
 
 echo "install-deps: installing ${missing[*]}"
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null \
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}" >/dev/null \
     || fail "could not install: ${missing[*]}"
