@@ -2,7 +2,9 @@
 #include "RangeControls.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "state/Numeric.h"
 #include "window/controls/ScrollBar.h"
 
 namespace orvanta {
@@ -52,10 +54,18 @@ QString BarAccessible::text(QAccessible::Text t) const
 
 QVariant BarAccessible::currentValue() const { return Scaled(Bar().Value()); }
 
+// Any number a reader sends lands on the bar: it is clamped to the ends before it becomes a whole
+// Value, so nothing wraps or overflows on the way, and then set as a key would set it. NaN, or
+// anything else that is no number, names no place on the bar and changes nothing.
 void BarAccessible::setCurrentValue(const QVariant& value)
 {
-    if (Bar().isEnabled())
-        Bar().SetValue(static_cast<Integer>(qRound(value.toDouble() * scale)));
+    bool number = false;
+    const double wanted = value.toDouble(&number) * scale;
+    if (!Bar().isEnabled() || !number || std::isnan(wanted))
+        return;
+    const double low = std::min(Bar().Min(), Bar().Max());
+    const double high = std::max(Bar().Min(), Bar().Max());
+    Bar().SetValue(ToInteger(std::clamp(wanted, low, high)));
 }
 
 QVariant BarAccessible::minimumValue() const { return Scaled(std::min(Bar().Min(), Bar().Max())); }
