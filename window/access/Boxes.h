@@ -3,16 +3,16 @@
 // A picture box as screen readers see it: a panel of controls, a picture (its name and its
 // description, nothing inside), a table row heard by its name alone, or a table of labels.
 
-#include <QAccessibleWidget>
 #include <memory>
 
+#include "ModalBoxes.h"
 #include "Tables.h"
 
 namespace orvanta {
 
 class PictureBox;
 
-class BoxAccessible final : public QAccessibleWidget {
+class BoxAccessible final : public ControlAccessible {
 public:
     enum class Kind { Panel, Picture, Row, Table };
 

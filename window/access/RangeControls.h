@@ -8,17 +8,17 @@
 // 6", "Table rows slider 0"). A spin box is heard with its text, so a bar is one: the value is then
 // the window's own words ("Latitude 23.45° S spin button", "Month Jun").
 
-#include <QAccessibleWidget>
 #include <functional>
 #include <string>
 
+#include "ModalBoxes.h"
 #include "state/Types.h"
 
 namespace orvanta {
 
 class ScrollBar;
 
-class BarAccessible final : public QAccessibleWidget,
+class BarAccessible final : public ControlAccessible,
                             public QAccessibleValueInterface,
                             public QAccessibleTextInterface {
 public:
