@@ -137,5 +137,32 @@ TEST_F(ReaderActions, WhileAHelpMessageIsOpenTheWindowRefusesEveryAction)
     EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::clipboard()->text() != "before"; }, 2000));
 }
 
+// A reader waits for its press to return, and the box of a Help entry returns only once it is
+// closed: the press returns at once, and the box opens afterwards.
+TEST_F(ReaderActions, AHelpEntryPressedByAReaderOpensItsBoxAfterThePressHasReturned)
+{
+    const struct {
+        QAction* entry;
+        const char* title;
+    } entries[] = { { form.MGlossary, "  Sun's Position Glossary " }, { form.MRefer, "  References" },
+        { form.Sobre, "  About Orvanta 2.0" } };
+    for (const auto& e : entries) {
+        SCOPED_TRACE(e.title);
+        QStringList shown;
+        QTimer closer; // runs inside the box's own event loop too
+        QObject::connect(&closer, &QTimer::timeout, [&shown] {
+            if (QDialog* box = OpenBox()) {
+                shown << box->windowTitle();
+                box->accept();
+            }
+        });
+        closer.start(10);
+        Entry(form.MHelp, e.entry)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(shown.isEmpty()) << "the press returned only after the box was closed";
+        EXPECT_TRUE(QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, 2000)) << "no box opened";
+        EXPECT_EQ(shown, QStringList { e.title });
+    }
+}
+
 } // namespace
 } // namespace orvanta

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
+#include <QTimer>
 #include <QWindow>
 
 #include "Mnemonics.h"
@@ -132,7 +133,14 @@ void MenuEntryAccessible::doAction(const QString& name)
     if (!menu || !action->isEnabled() || BlockedByModalBox(*menu))
         return;
     if (name == pressAction()) {
-        action->trigger();
+        // The reader waits for its call to return, and an entry may open a modal box that returns
+        // only once it is closed: the entry is triggered after the call, if by then no box blocks
+        // its menu.
+        QAction* entry = action;
+        QTimer::singleShot(0, entry, [entry] {
+            if (const QWidget* shown = MenuOf(*entry); shown && !BlockedByModalBox(*shown))
+                entry->trigger();
+        });
     } else if (name == showMenuAction() && action->menu()) {
         // Opens the entry's menu, or closes it when it is open.
         if (action->menu()->isVisible())

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An entry of a menu or of the menu bar as screen readers know it from the toolkit (its caption
-// and key, its place, the menu it opens), but acting only while no modal box blocks its menu.
+// and key, its place, the menu it opens), but acting only while no modal box blocks its menu. A
+// press triggers the entry once the reader's call has returned, as a box it opens may not return
+// before it is closed; the mouse and the keys trigger it at once, as ever.
 
 #include <QAccessibleInterface>
 #include <QPointer>
