@@ -80,4 +80,10 @@ void ShowAsTable(PictureBox& box, const TableLabels& labels)
         face->ShowTable(labels);
 }
 
+void CellsChanged(PictureBox& table)
+{
+    if (auto* face = InterfaceOf<BoxAccessible>(table))
+        face->CellsChanged();
+}
+
 } // namespace orvanta

@@ -49,4 +49,8 @@ struct TableLabels {
 };
 void ShowAsTable(PictureBox& box, const TableLabels& labels);
 
+// The labels of a table have new texts. Once the window has done changing them, screen readers are
+// told of each cell that reads otherwise than when they were last told of it, and of no other.
+void CellsChanged(PictureBox& table);
+
 } // namespace orvanta

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Boxes.h"
 
+#include <QTimer>
+
 #include "window/controls/PictureBox.h"
 
 namespace orvanta {
@@ -15,6 +17,18 @@ void BoxAccessible::ShowTable(const TableLabels& labels)
     table.reset(); // the old cells go before the new ones are registered
     table = std::make_unique<LabelTable>(this, labels);
     kind = Kind::Table;
+}
+
+void BoxAccessible::CellsChanged()
+{
+    if (!table || telling)
+        return;
+    telling = true;
+    QTimer::singleShot(0, widget(), [this] {
+        telling = false;
+        if (table)
+            table->TellOfNewTexts();
+    });
 }
 
 QAccessible::Role BoxAccessible::role() const

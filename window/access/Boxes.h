@@ -20,6 +20,9 @@ public:
 
     void Show(Kind newKind) { kind = newKind; }
     void ShowTable(const TableLabels& labels);
+    // The table's labels have new texts: readers are told of the cells that changed once the
+    // window has done changing them (a change of day pages the table on the way).
+    void CellsChanged();
 
     QAccessible::Role role() const override;
     int childCount() const override;
@@ -30,6 +33,7 @@ public:
 private:
     Kind kind = Kind::Panel;
     std::unique_ptr<LabelTable> table;
+    bool telling = false; // the cells are to be told of
 };
 
 } // namespace orvanta

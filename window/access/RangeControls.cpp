@@ -26,6 +26,8 @@ QVariant BarAccessible::Scaled(Integer v) const
     return scale == 1 ? QVariant(static_cast<int>(v)) : QVariant(static_cast<double>(v) / scale);
 }
 
+bool BarAccessible::isValid() const { return ControlAccessible::isValid() && Bar().Settled(); }
+
 void* BarAccessible::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::ValueInterface)

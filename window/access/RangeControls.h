@@ -27,6 +27,10 @@ public:
     int scale = 1;
     std::function<std::string(Integer)> valueText;
 
+    // Not while the bar's slider moves: the toolkit's notice of that move, which carries the
+    // slider's inner number (negated on a mirrored bar, unscaled), is then dropped, and the bar's own
+    // notice of its Value is the one a reader hears.
+    bool isValid() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
     // The frame around a bar is not its label: the bar has a name of its own.
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(

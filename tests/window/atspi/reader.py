@@ -19,7 +19,7 @@ import tempfile
 import time
 
 import pyatspi
-from gi.repository import Atspi, GLib
+from gi.repository import Atspi, Gio, GLib
 
 GLOSSARY = "  Sun's Position Glossary "
 failures = []
@@ -62,6 +62,14 @@ def start_x_server(work):
                 return server, f":{n}"
         server.wait()
     sys.exit(f"FAILED: no X server could start on :{first} to :{first + 9}")
+
+
+def tell_the_bus(display):
+    """What the session bus starts from now on (the AT-SPI bus and its registry, which makes the
+    keys and the pointer's moves a reader asks for) works on the X server."""
+    Gio.bus_get_sync(Gio.BusType.SESSION).call_sync(
+        "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "UpdateActivationEnvironment",
+        GLib.Variant("(a{ss})", ({"DISPLAY": display},)), None, Gio.DBusCallFlags.NONE, -1, None)
 
 
 def find(root, predicate):
@@ -108,8 +116,9 @@ def help_entries_return_at_once(app):
     box = dialogs(app)[0]
 
     latitude = find(app, named("Latitude")).queryValue()
+    before = latitude.currentValue
     latitude.currentValue = 10.0
-    check(latitude.currentValue == -23.45, "while the box is open the latitude cannot be set",
+    check(latitude.currentValue == before, "while the box is open the latitude cannot be set",
           f"{latitude.currentValue}")
     about = find(app, named("About", pyatspi.ROLE_MENU_ITEM)).queryAction()
     check(about.nActions == 0, "while the box is open About offers no action", f"{about.nActions}")
@@ -123,11 +132,91 @@ def help_entries_return_at_once(app):
           f"{latitude.currentValue}")
 
 
+class Heard:
+    """The sources of the events of one kind that the client is sent while it listens."""
+
+    def __init__(self, kind):
+        self.sources = []
+        self.kind = kind
+        pyatspi.Registry.registerEventListener(self.hear, kind)
+
+    def hear(self, event):
+        self.sources.append(event.source)
+
+    def stop(self):
+        pyatspi.Registry.deregisterEventListener(self.hear, self.kind)
+
+
+def after_all_sent(barrier):
+    """Every event the program has sent, also from work it put off to its next turn, has been
+    delivered: the bus keeps the order of what one program sends, and by the second of two calls
+    in a row the program has turned once more."""
+    barrier()
+    barrier()
+    pump(lambda: True, 0)
+
+
+def cells_tell_of_new_texts(app):
+    """Paging the table and a new day tell a reader of each cell whose text changed, once, and of
+    no other cell; the shadow mode, which fills the table again with the same texts, of none."""
+    table = find(app, lambda a: a.getRole() == pyatspi.ROLE_TABLE).queryTable()
+    cells = [table.getAccessibleAt(r, c) for r in range(table.nRows) for c in range(table.nColumns)]
+    rows = find(app, named("Table rows")).queryValue()
+    day = find(app, named("Day")).queryValue()
+    shadow = find(app, named("Shadow", pyatspi.ROLE_CHECK_BOX)).queryAction()
+    for what, change in (("paging the table", lambda: setattr(rows, "currentValue", 1.0)),
+                         ("a new day", lambda: setattr(day, "currentValue", 23.0)),
+                         ("the shadow mode", lambda: shadow.doAction(0))):
+        before = [cell.name for cell in cells]
+        heard = Heard("object:property-change:accessible-name")
+        change()
+        after = [cell.name for cell in cells]
+        changed = {cell for cell, old, new in zip(cells, before, after) if old != new}
+        pump(lambda: changed <= set(heard.sources), 3)
+        after_all_sent(lambda: rows.currentValue)
+        told = [source for source in heard.sources if source in cells]
+        heard.stop()
+        check(len(told) == len(changed) and set(told) == changed,
+              f"{what} tells of the {len(changed)} cells that changed, once each, and of no other",
+              f"{len(told)} events for {len(set(told) & changed)} of them")
+
+
+def extents(accessible):
+    return accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+
+def bars_tell_of_a_new_value_once(app):
+    """A bar's new value is told once: after a key on the mirrored view-azimuth bar (Min 90
+    above Max -90), and after a value set on the latitude bar, which also fits the hour bar."""
+    azimuth = find(app, named("View azimuth"))
+    latitude = find(app, named("Latitude"))
+    hour = find(app, named("Shadow hour"))
+    heard = Heard("object:property-change:accessible-value")
+    check(azimuth.queryComponent().grabFocus(), "the view-azimuth bar takes the focus")
+    # With no window manager the keys go to the window under the pointer.
+    x, y, width, height = extents(find(app, lambda a: a.getRole() == pyatspi.ROLE_FRAME))
+    pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, pyatspi.MOUSE_ABS)
+    pyatspi.Registry.generateKeyboardEvent(0xff53, None, pyatspi.KEY_SYM)  # Right
+    check(pump(lambda: azimuth.queryValue().currentValue == 54, 3), "Right takes the view azimuth to 54")
+    after_all_sent(lambda: azimuth.queryValue().currentValue)
+    check(heard.sources == [azimuth], "the view azimuth's new value is told once",
+          f"{len(heard.sources)} events")
+
+    heard.sources.clear()
+    latitude.queryValue().currentValue = -10.0
+    after_all_sent(lambda: latitude.queryValue().currentValue)
+    check(sorted(heard.sources, key=lambda a: a.name) == [latitude, hour],
+          "the latitude's and the hour's new values are told once each",
+          ", ".join(a.name for a in heard.sources))
+    heard.stop()
+
+
 def main():
     program = sys.argv[1]
     work = tempfile.mkdtemp()
     os.chmod(work, 0o700)
     server, display = start_x_server(work)
+    tell_the_bus(display)
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                XDG_RUNTIME_DIR=work)
     log = open(os.path.join(work, "program.log"), "w")
@@ -140,10 +229,13 @@ def main():
         def ready():
             nonlocal app
             app = the_program(shown.pid)
-            return app is not None and find(app, named("Latitude")) is not None
+            bar = find(app, named("View azimuth")) if app is not None else None
+            return bar is not None and extents(bar).width > 3
 
-        if not check(pump(ready, 20), "the program appears on the bus with its controls"):
+        if not check(pump(ready, 20), "the program's window appears on the bus, on the screen"):
             return 1
+        bars_tell_of_a_new_value_once(app)
+        cells_tell_of_new_texts(app)
         help_entries_return_at_once(app)
     finally:
         shown.terminate()
