@@ -21,7 +21,7 @@ public:
     void Show(Kind newKind) { kind = newKind; }
     void ShowTable(const TableLabels& labels);
     // The table's labels have new texts: readers are told of the cells that changed once the
-    // window has done changing them (a change of day pages the table on the way).
+    // window has done changing them (one new day fills the table, and may page it, more than once).
     void CellsChanged();
 
     QAccessible::Role role() const override;

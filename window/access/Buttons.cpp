@@ -99,6 +99,7 @@ void ButtonAccessible::Act(const QString& name)
     if (!button->isEnabled())
         return;
     if (name == pressAction() || name == showMenuAction()) {
+        // Shown pressed for a moment, then clicked, unless a box blocks the button by then.
         button->setDown(true);
         QTimer::singleShot(pressedFor, button, [button] {
             button->setDown(false);

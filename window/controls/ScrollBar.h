@@ -20,9 +20,9 @@
 // the pointer; one wheel notch steps by SmallChange. Keys: Left and Up step towards the left or top
 // end, Right and Down towards the other, Page Up and Page Down by LargeChange, Home and End go to
 // the ends. The thumb of the bar that has the focus is outlined. No context menu. Every change of
-// Value is announced to screen readers once, with the new Value, just before Change. The slider inside
-// takes its value and range from the layer alone: its own setters are private, and a range set on
-// it through the toolkit's base classes is put back at once.
+// Value is announced to screen readers once, with the new Value, just before Change. The slider
+// inside takes its value and range from the layer alone: its own setters are private, and a range
+// set on it through the toolkit's base classes is put back at once.
 
 #include <QProxyStyle>
 #include <QScrollBar>

@@ -13,6 +13,7 @@ most.
 """
 
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -67,8 +68,9 @@ def start_x_server(work):
 def tell_the_bus(display):
     """What the session bus starts from now on (the AT-SPI bus and its registry, which makes the
     keys and the pointer's moves a reader asks for) works on the X server."""
+    bus = "org.freedesktop.DBus"
     Gio.bus_get_sync(Gio.BusType.SESSION).call_sync(
-        "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "UpdateActivationEnvironment",
+        bus, "/org/freedesktop/DBus", bus, "UpdateActivationEnvironment",
         GLib.Variant("(a{ss})", ({"DISPLAY": display},)), None, Gio.DBusCallFlags.NONE, -1, None)
 
 
@@ -214,13 +216,12 @@ def bars_tell_of_a_new_value_once(app):
 def main():
     program = sys.argv[1]
     work = tempfile.mkdtemp()
-    os.chmod(work, 0o700)
     server, display = start_x_server(work)
     tell_the_bus(display)
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                XDG_RUNTIME_DIR=work)
-    log = open(os.path.join(work, "program.log"), "w")
-    shown = subprocess.Popen([program], env=env, stdout=log, stderr=subprocess.STDOUT)
+    log = os.path.join(work, "program.log")
+    shown = subprocess.Popen([program], env=env, stdout=open(log, "w"), stderr=subprocess.STDOUT)
     # A reader that waits no longer than this for an answer: a call that blocks fails soon.
     Atspi.set_timeout(3000, 3000)
     try:
@@ -232,17 +233,17 @@ def main():
             bar = find(app, named("View azimuth")) if app is not None else None
             return bar is not None and extents(bar).width > 3
 
-        if not check(pump(ready, 20), "the program's window appears on the bus, on the screen"):
-            return 1
-        bars_tell_of_a_new_value_once(app)
-        cells_tell_of_new_texts(app)
-        help_entries_return_at_once(app)
+        if check(pump(ready, 20), "the program's window appears on the bus, on the screen"):
+            bars_tell_of_a_new_value_once(app)
+            cells_tell_of_new_texts(app)
+            help_entries_return_at_once(app)
     finally:
         shown.terminate()
         shown.wait()
         server.terminate()
         server.wait()
-    said = open(os.path.join(work, "program.log")).read()
+        said = open(log).read()
+        shutil.rmtree(work)
     check(said == "", "the program says nothing on the way", said)
     return 1 if failures else 0
 
