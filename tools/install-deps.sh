@@ -29,7 +29,8 @@ packages=(
     locales
     lintian desktop-file-utils appstream devscripts # make check-package
     valgrind
-    xvfb # the X server of the test that sends the program hostile clipboard requests
+    xvfb # the X server of the tests on X11: hostile clipboard requests, a screen reader's bus
+    at-spi2-core dbus python3-pyatspi # the screen reader's bus and a client on it
 )
 
 # The arm64 build's libraries are those above, for arm64. On an arm64 machine they are the native

@@ -4,11 +4,12 @@
 #include <algorithm>
 
 #include "solar/Solar.h"
-#include "window/Form1.h"
-#include "window/controls/PictureBox.h"
-#include "window/controls/ScrollBar.h"
 #include "texts/SpokenTexts.h"
 #include "texts/Texts.h"
+#include "window/Form1.h"
+#include "window/access/Accessibility.h"
+#include "window/controls/PictureBox.h"
+#include "window/controls/ScrollBar.h"
 
 namespace orvanta {
 
@@ -53,6 +54,7 @@ void Form1::ShowRow(int row, int sample)
     SetCaption(*Label12[row], AzimuthCell(state, sample));
     SetCaption(*Label13[row], AltitudeCell(state, sample));
     Picture6[row]->setAccessibleName(QString::fromStdString(RowName(state, sample)));
+    CellsChanged(*Picture5);
 }
 
 } // namespace orvanta

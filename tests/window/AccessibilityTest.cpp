@@ -6,8 +6,12 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
+#include <map>
 #include <optional>
 
 #include "FormFixture.h"
@@ -133,6 +137,65 @@ TEST_F(AccessibilityTest, ValuesFollowTheEvents)
     Face(form.HScroll6)->valueInterface()->setCurrentValue(13); // a reader may set a value
     EXPECT_EQ(form.HScroll6->Value(), 13);
     EXPECT_EQ(Caption(*form.Label6), "13 h") << "through the bar's own Change";
+}
+
+// A value set by a reader is clamped to the bar's ends before it becomes a whole Value (ties to
+// even), and then moves the bar once, as a key would; NaN changes nothing. Each case starts from the
+// bar's value at start-up.
+TEST_F(AccessibilityTest, AValueSetByAReaderIsClampedToTheBarsEnds)
+{
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const std::string north = deg + " N", south = deg + " S";
+    const struct {
+        const char* bar;
+        double set;
+        double value; // as the reader reads it back
+        std::string text;
+    } cases[] = {
+        // Latitude, in hundredths of a degree from -65 to 65, at 23.45 S.
+        { "HScroll1", 700, 65, "65.00" + north },
+        { "HScroll1", -700, -65, "65.00" + south },
+        { "HScroll1", 327.68, 65, "65.00" + north }, // 32768 hundredths: one past the 16-bit range
+        { "HScroll1", 655.37, 65, "65.00" + north }, // 65537: one past two turns of it
+        { "HScroll1", 1e10, 65, "65.00" + north },
+        { "HScroll1", -1e10, -65, "65.00" + south },
+        { "HScroll1", inf, 65, "65.00" + north },
+        { "HScroll1", -inf, -65, "65.00" + south },
+        { "HScroll1", nan, -23.45, "23.45" + south },
+        { "HScroll1", 23.456, 23.46, "23.46" + north },
+        { "HScroll1", 0.125, 0.12, "0.12" + north }, // 12.5 hundredths: a tie, to the even 12
+        { "HScroll1", -65, -65, "65.00" + south },
+        // The month, 1 to 12, at June.
+        { "HScroll4", 1e300, 12, "Dec" },
+        { "HScroll4", -1e300, 1, "Jan" },
+        { "HScroll4", 13, 12, "Dec" },
+        { "HScroll4", 0, 1, "Jan" },
+        { "HScroll4", 8.5, 8, "Aug" }, // a tie, to the even 8
+        { "HScroll4", nan, 6, "Jun" },
+        // The view azimuth, its Min 90 above its Max -90, at 55.
+        { "HScroll2", 1e10, 90, "90" + deg },
+        { "HScroll2", -1e10, -90, "-90" + deg },
+        { "HScroll2", -inf, -90, "-90" + deg },
+        { "HScroll2", nan, 55, "55" + deg },
+    };
+    const std::map<std::string, Integer> startUp { { "HScroll1", -2345 }, { "HScroll4", 6 },
+        { "HScroll2", 55 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.bar << " set to " << c.set);
+        auto* bar = test::Find<ScrollBar>(form, c.bar);
+        bar->SetValue(startUp.at(c.bar));
+        QSignalSpy changes(bar, &ScrollBar::Change);
+        QAccessibleInterface* face = Face(bar);
+        face->valueInterface()->setCurrentValue(c.set);
+        EXPECT_DOUBLE_EQ(face->valueInterface()->currentValue().toDouble(), c.value);
+        EXPECT_EQ(face->text(QAccessible::Value).toStdString(), c.text);
+        EXPECT_EQ(changes.size(), std::isnan(c.set) ? 0 : 1) << "Change runs once, as for a key";
+    }
+    // The handlers saw the last values: the window follows the bars.
+    EXPECT_FLOAT_EQ(form.state.latitude, -65.0f);
+    EXPECT_EQ(form.state.month, 6);
+    EXPECT_EQ(Caption(*form.Label4), "Jun 22");
 }
 
 TEST_F(AccessibilityTest, TheDiagramsDescriptionFollowsEveryRedraw)

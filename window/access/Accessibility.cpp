@@ -2,8 +2,13 @@
 #include "window/access/Accessibility.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
 
 #include "Boxes.h"
+#include "Buttons.h"
+#include "MenuEntries.h"
 #include "RangeControls.h"
 #include "window/controls/PictureBox.h"
 #include "window/controls/ScrollBar.h"
@@ -18,6 +23,14 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
         return new BarAccessible(static_cast<ScrollBar*>(object));
     if (className == QLatin1String(PictureBox::staticMetaObject.className()))
         return new BoxAccessible(static_cast<PictureBox*>(object));
+    if (className == QLatin1String(QCheckBox::staticMetaObject.className())
+        || className == QLatin1String(QPushButton::staticMetaObject.className()))
+        return new ButtonAccessible(static_cast<QAbstractButton*>(object));
+    // The entries are asked for by their menus, once they are in them.
+    if (className == QLatin1String(QAction::staticMetaObject.className())) {
+        auto* action = static_cast<QAction*>(object);
+        return MenuEntryAccessible::MenuOf(*action) ? new MenuEntryAccessible(action) : nullptr;
+    }
     return nullptr;
 }
 
@@ -65,6 +78,12 @@ void ShowAsTable(PictureBox& box, const TableLabels& labels)
 {
     if (auto* face = InterfaceOf<BoxAccessible>(box))
         face->ShowTable(labels);
+}
+
+void CellsChanged(PictureBox& table)
+{
+    if (auto* face = InterfaceOf<BoxAccessible>(table))
+        face->CellsChanged();
 }
 
 } // namespace orvanta

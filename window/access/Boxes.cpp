@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Boxes.h"
 
+#include <QTimer>
+
 #include "window/controls/PictureBox.h"
 
 namespace orvanta {
 
 BoxAccessible::BoxAccessible(PictureBox* box)
-    : QAccessibleWidget(box, QAccessible::Pane)
+    : ControlAccessible(box, QAccessible::Pane)
 {
 }
 
@@ -15,6 +17,18 @@ void BoxAccessible::ShowTable(const TableLabels& labels)
     table.reset(); // the old cells go before the new ones are registered
     table = std::make_unique<LabelTable>(this, labels);
     kind = Kind::Table;
+}
+
+void BoxAccessible::CellsChanged()
+{
+    if (!table || telling)
+        return;
+    telling = true;
+    QTimer::singleShot(0, widget(), [this] {
+        telling = false;
+        if (table)
+            table->TellOfNewTexts();
+    });
 }
 
 QAccessible::Role BoxAccessible::role() const
@@ -39,9 +53,9 @@ int BoxAccessible::childCount() const
 {
     switch (kind) {
     case Kind::Panel:
-        return QAccessibleWidget::childCount();
+        return ControlAccessible::childCount();
     case Kind::Table:
-        return table->CellCount() + QAccessibleWidget::childCount();
+        return table->CellCount() + ControlAccessible::childCount();
     default:
         return 0;
     }
@@ -51,11 +65,11 @@ QAccessibleInterface* BoxAccessible::child(int index) const
 {
     switch (kind) {
     case Kind::Panel:
-        return QAccessibleWidget::child(index);
+        return ControlAccessible::child(index);
     case Kind::Table:
         if (index >= 0 && index < table->CellCount())
             return table->Cell(index);
-        return QAccessibleWidget::child(index - table->CellCount());
+        return ControlAccessible::child(index - table->CellCount());
     default:
         return nullptr;
     }
@@ -65,11 +79,11 @@ int BoxAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
     switch (kind) {
     case Kind::Panel:
-        return QAccessibleWidget::indexOfChild(child);
+        return ControlAccessible::indexOfChild(child);
     case Kind::Table: {
         if (const int cell = table->IndexOf(child); cell >= 0)
             return cell;
-        const int control = QAccessibleWidget::indexOfChild(child);
+        const int control = ControlAccessible::indexOfChild(child);
         return control < 0 ? -1 : table->CellCount() + control;
     }
     default:
@@ -81,7 +95,7 @@ void* BoxAccessible::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::TableInterface && kind == Kind::Table)
         return static_cast<QAccessibleTableInterface*>(table.get());
-    return QAccessibleWidget::interface_cast(type);
+    return ControlAccessible::interface_cast(type);
 }
 
 } // namespace orvanta

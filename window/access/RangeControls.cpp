@@ -2,13 +2,15 @@
 #include "RangeControls.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "state/Numeric.h"
 #include "window/controls/ScrollBar.h"
 
 namespace orvanta {
 
 BarAccessible::BarAccessible(ScrollBar* bar)
-    : QAccessibleWidget(bar, QAccessible::SpinBox)
+    : ControlAccessible(bar, QAccessible::SpinBox)
 {
 }
 
@@ -24,19 +26,21 @@ QVariant BarAccessible::Scaled(Integer v) const
     return scale == 1 ? QVariant(static_cast<int>(v)) : QVariant(static_cast<double>(v) / scale);
 }
 
+bool BarAccessible::isValid() const { return ControlAccessible::isValid() && Bar().Settled(); }
+
 void* BarAccessible::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::ValueInterface)
         return static_cast<QAccessibleValueInterface*>(this);
     if (type == QAccessible::TextInterface)
         return static_cast<QAccessibleTextInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
+    return ControlAccessible::interface_cast(type);
 }
 
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>> BarAccessible::relations(
     QAccessible::Relation match) const
 {
-    auto all = QAccessibleWidget::relations(match);
+    auto all = ControlAccessible::relations(match);
     all.removeIf([](const auto& relation) { return relation.second & QAccessible::Label; });
     return all;
 }
@@ -47,15 +51,24 @@ QString BarAccessible::text(QAccessible::Text t) const
         return ValueText();
     if (t == QAccessible::Description)
         return widget()->accessibleDescription(); // the tooltip only repeats the name
-    return QAccessibleWidget::text(t);
+    return ControlAccessible::text(t);
 }
 
 QVariant BarAccessible::currentValue() const { return Scaled(Bar().Value()); }
 
+// Any number a reader sends lands on the bar: it is clamped to the ends before it becomes a whole
+// Value, so nothing wraps or overflows on the way, and then set as a key would set it. NaN, or
+// anything else that is no number, names no place on the bar and changes nothing; nor does any
+// value while a modal box blocks the bar.
 void BarAccessible::setCurrentValue(const QVariant& value)
 {
-    if (Bar().isEnabled())
-        Bar().SetValue(static_cast<Integer>(qRound(value.toDouble() * scale)));
+    bool number = false;
+    const double wanted = value.toDouble(&number) * scale;
+    if (!Bar().isEnabled() || Blocked() || !number || std::isnan(wanted))
+        return;
+    const double low = std::min(Bar().Min(), Bar().Max());
+    const double high = std::max(Bar().Min(), Bar().Max());
+    Bar().SetValue(ToInteger(std::clamp(wanted, low, high)));
 }
 
 QVariant BarAccessible::minimumValue() const { return Scaled(std::min(Bar().Min(), Bar().Max())); }

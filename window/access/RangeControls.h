@@ -8,17 +8,17 @@
 // 6", "Table rows slider 0"). A spin box is heard with its text, so a bar is one: the value is then
 // the window's own words ("Latitude 23.45° S spin button", "Month Jun").
 
-#include <QAccessibleWidget>
 #include <functional>
 #include <string>
 
+#include "ModalBoxes.h"
 #include "state/Types.h"
 
 namespace orvanta {
 
 class ScrollBar;
 
-class BarAccessible final : public QAccessibleWidget,
+class BarAccessible final : public ControlAccessible,
                             public QAccessibleValueInterface,
                             public QAccessibleTextInterface {
 public:
@@ -27,6 +27,10 @@ public:
     int scale = 1;
     std::function<std::string(Integer)> valueText;
 
+    // Not while the bar's slider moves: the toolkit's notice of that move, which carries the
+    // slider's inner number (negated on a mirrored bar, unscaled), is then dropped, and the bar's own
+    // notice of its Value is the one a reader hears.
+    bool isValid() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
     // The frame around a bar is not its label: the bar has a name of its own.
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(

@@ -82,6 +82,8 @@ LabelTable::LabelTable(QAccessibleInterface* box, const TableLabels& labels)
         for (int c = 0; c < columns; ++c)
             cells.push_back(Keep(new CellAccessible(box, labels.cells[r][c], r, c, headings[c])));
     }
+    for (const CellAccessible* cell : cells)
+        told.push_back(cell->text(QAccessible::Name));
 }
 
 // The toolkit's registry owns the cells (an assistive tool refers to them by their id); the
@@ -107,6 +109,18 @@ int LabelTable::IndexOf(const QAccessibleInterface* child) const
 {
     const auto found = std::find(cells.begin(), cells.end(), child);
     return found != cells.end() ? static_cast<int>(found - cells.begin()) : -1;
+}
+
+void LabelTable::TellOfNewTexts()
+{
+    for (size_t i = 0; i < cells.size(); ++i) {
+        QString text = cells[i]->text(QAccessible::Name);
+        if (text == told[i])
+            continue;
+        told[i] = std::move(text);
+        QAccessibleEvent event(cells[i], QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QAccessibleInterface* LabelTable::cellAt(int row, int column) const

@@ -2,7 +2,8 @@
 #pragma once
 // A table made of labels, as screen readers see a real table: ten rows of three cells under three
 // column headings. The cells have no objects of their own: each reads its label, without the
-// blanks that align it on the screen, and lives as long as the table.
+// blanks that align it on the screen, and lives as long as the table. A label's own notice of a new
+// text names the label, which is no part of the table: the table tells of its cells itself.
 
 #include <QAccessibleInterface>
 #include <vector>
@@ -25,6 +26,9 @@ public:
     int CellCount() const { return static_cast<int>(cells.size()); }
     QAccessibleInterface* Cell(int index) const;
     int IndexOf(const QAccessibleInterface* child) const; // -1 for none of the cells
+
+    // Tells screen readers of each cell whose text is not the one they were last told of.
+    void TellOfNewTexts();
 
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
@@ -55,6 +59,7 @@ private:
 
     std::vector<CellAccessible*> headings;
     std::vector<CellAccessible*> cells; // row by row
+    std::vector<QString> told; // each cell's text as readers were last told of it
     std::vector<QAccessible::Id> ids;
 };
 

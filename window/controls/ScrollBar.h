@@ -20,9 +20,9 @@
 // the pointer; one wheel notch steps by SmallChange. Keys: Left and Up step towards the left or top
 // end, Right and Down towards the other, Page Up and Page Down by LargeChange, Home and End go to
 // the ends. The thumb of the bar that has the focus is outlined. No context menu. Every change of
-// Value is announced to screen readers with the new Value, just before Change. The slider inside
-// takes its value and range from the layer alone: its own setters are private, and a range set on
-// it through the toolkit's base classes is put back at once.
+// Value is announced to screen readers once, with the new Value, just before Change. The slider
+// inside takes its value and range from the layer alone: its own setters are private, and a range
+// set on it through the toolkit's base classes is put back at once.
 
 #include <QProxyStyle>
 #include <QScrollBar>
@@ -55,6 +55,11 @@ public:
 
     // Where a part (an arrow, the trough on either side, the thumb) lies, in the bar's pixels.
     QRect PartRect(QStyle::SubControl part) const;
+
+    // False while the slider inside holds a number that is not yet Value's (it has moved and Value
+    // follows at once, or the layer is re-ordering its numbers): the toolkit's own notice of such a
+    // move carries that inner number, and is no notice of Value.
+    bool Settled() const { return !adjusting && QScrollBar::value() == ToSlider(value); }
 
 signals:
     void Change();

@@ -1,0 +1,252 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The program as a screen reader meets it over AT-SPI, on a real X server and a real bus.
+
+Run by reader.sh inside its own session bus: starts an X server and the program, then acts as a
+reader does, through pyatspi, and checks what comes back. Prints one line a check and exits 1 when
+any fails.
+
+    reader.py <program>
+
+The X server takes the first free display from :$ORVANTA_TEST_DISPLAY on (:80 by default), ten at
+most.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import Atspi, Gio, GLib
+
+GLOSSARY = "  Sun's Position Glossary "
+failures = []
+
+
+def check(ok, what, detail=""):
+    print(("PASS: " if ok else "FAIL: ") + what + (f" ({detail})" if detail and not ok else ""))
+    if not ok:
+        failures.append(what)
+    return ok
+
+
+def pump(until, seconds):
+    """Turns the client's event loop (which delivers the events) until the condition holds."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while True:
+        while context.pending():
+            context.iteration(False)
+        if until():
+            return True
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.01)
+
+
+def start_x_server(work):
+    first = int(os.environ.get("ORVANTA_TEST_DISPLAY", "80"))
+    for n in range(first, first + 10):
+        if os.path.exists(f"/tmp/.X{n}-lock"):
+            continue
+        read, write = os.pipe()
+        # -displayfd: the server writes its display's number once it accepts clients.
+        server = subprocess.Popen(["Xvfb", f":{n}", "-nolisten", "tcp", "-screen", "0", "1280x1024x24",
+                                   "-displayfd", str(write)], pass_fds=(write,),
+                                  stderr=open(os.path.join(work, "xvfb.log"), "w"))
+        os.close(write)
+        with os.fdopen(read) as ready:
+            if ready.readline().strip():
+                return server, f":{n}"
+        server.wait()
+    sys.exit(f"FAILED: no X server could start on :{first} to :{first + 9}")
+
+
+def tell_the_bus(display):
+    """What the session bus starts from now on (the AT-SPI bus and its registry, which makes the
+    keys and the pointer's moves a reader asks for) works on the X server."""
+    bus = "org.freedesktop.DBus"
+    Gio.bus_get_sync(Gio.BusType.SESSION).call_sync(
+        bus, "/org/freedesktop/DBus", bus, "UpdateActivationEnvironment",
+        GLib.Variant("(a{ss})", ({"DISPLAY": display},)), None, Gio.DBusCallFlags.NONE, -1, None)
+
+
+def find(root, predicate):
+    """The first accessible under root, depth first, that the predicate accepts."""
+    if predicate(root):
+        return root
+    for i in range(root.childCount):
+        child = root.getChildAtIndex(i)
+        found = find(child, predicate) if child is not None else None
+        if found is not None:
+            return found
+    return None
+
+
+def named(name, role=None):
+    return lambda a: a.name == name and (role is None or a.getRole() == role)
+
+
+def dialogs(app):
+    return [w for w in app if w is not None and w.getRole() == pyatspi.ROLE_DIALOG]
+
+
+def the_program(program_pid):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == program_pid:
+            return app
+    return None
+
+
+def help_entries_return_at_once(app):
+    """A press of Glossary returns at once and the box opens afterwards. While it is open the
+    window takes nothing from the reader; its OK closes it, and the window answers again."""
+    glossary = find(app, named("Glossary", pyatspi.ROLE_MENU_ITEM))
+    started = time.monotonic()
+    try:
+        glossary.queryAction().doAction(0)
+        took = time.monotonic() - started
+        check(took < 1.0, "the press of Help > Glossary returns within a second", f"{took:.1f} s")
+    except GLib.Error as error:
+        check(False, "the press of Help > Glossary returns within a second", error.message)
+    if not check(pump(lambda: any(d.name == GLOSSARY for d in dialogs(app)), 5),
+                 "the Glossary box opens after the press"):
+        return
+    box = dialogs(app)[0]
+
+    latitude = find(app, named("Latitude")).queryValue()
+    before = latitude.currentValue
+    latitude.currentValue = 10.0
+    check(latitude.currentValue == before, "while the box is open the latitude cannot be set",
+          f"{latitude.currentValue}")
+    about = find(app, named("About", pyatspi.ROLE_MENU_ITEM)).queryAction()
+    check(about.nActions == 0, "while the box is open About offers no action", f"{about.nActions}")
+
+    ok = find(box, named("OK", pyatspi.ROLE_PUSH_BUTTON)).queryAction()
+    ok.doAction(0)
+    check(pump(lambda: not dialogs(app), 5), "OK pressed by the reader closes the box")
+    check(pump(lambda: about.nActions == 1, 1), "with the box closed About can be pressed again")
+    latitude.currentValue = 10.0
+    check(latitude.currentValue == 10.0, "with the box closed the latitude can be set again",
+          f"{latitude.currentValue}")
+
+
+class Heard:
+    """The sources of the events of one kind that the client is sent while it listens."""
+
+    def __init__(self, kind):
+        self.sources = []
+        self.kind = kind
+        pyatspi.Registry.registerEventListener(self.hear, kind)
+
+    def hear(self, event):
+        self.sources.append(event.source)
+
+    def stop(self):
+        pyatspi.Registry.deregisterEventListener(self.hear, self.kind)
+
+
+def after_all_sent(barrier):
+    """Every event the program has sent, also from work it put off to its next turn, has been
+    delivered: the bus keeps the order of what one program sends, and by the second of two calls
+    in a row the program has turned once more."""
+    barrier()
+    barrier()
+    pump(lambda: True, 0)
+
+
+def cells_tell_of_new_texts(app):
+    """Paging the table and a new day tell a reader of each cell whose text changed, once, and of
+    no other cell; the shadow mode, which fills the table again with the same texts, of none."""
+    table = find(app, lambda a: a.getRole() == pyatspi.ROLE_TABLE).queryTable()
+    cells = [table.getAccessibleAt(r, c) for r in range(table.nRows) for c in range(table.nColumns)]
+    rows = find(app, named("Table rows")).queryValue()
+    day = find(app, named("Day")).queryValue()
+    shadow = find(app, named("Shadow", pyatspi.ROLE_CHECK_BOX)).queryAction()
+    for what, change in (("paging the table", lambda: setattr(rows, "currentValue", 1.0)),
+                         ("a new day", lambda: setattr(day, "currentValue", 23.0)),
+                         ("the shadow mode", lambda: shadow.doAction(0))):
+        before = [cell.name for cell in cells]
+        heard = Heard("object:property-change:accessible-name")
+        change()
+        after = [cell.name for cell in cells]
+        changed = {cell for cell, old, new in zip(cells, before, after) if old != new}
+        pump(lambda: changed <= set(heard.sources), 3)
+        after_all_sent(lambda: rows.currentValue)
+        told = [source for source in heard.sources if source in cells]
+        heard.stop()
+        check(len(told) == len(changed) and set(told) == changed,
+              f"{what} tells of the {len(changed)} cells that changed, once each, and of no other",
+              f"{len(told)} events for {len(set(told) & changed)} of them")
+
+
+def extents(accessible):
+    return accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+
+def bars_tell_of_a_new_value_once(app):
+    """A bar's new value is told once: after a key on the mirrored view-azimuth bar (Min 90
+    above Max -90), and after a value set on the latitude bar, which also fits the hour bar."""
+    azimuth = find(app, named("View azimuth"))
+    latitude = find(app, named("Latitude"))
+    hour = find(app, named("Shadow hour"))
+    heard = Heard("object:property-change:accessible-value")
+    check(azimuth.queryComponent().grabFocus(), "the view-azimuth bar takes the focus")
+    # With no window manager the keys go to the window under the pointer.
+    x, y, width, height = extents(find(app, lambda a: a.getRole() == pyatspi.ROLE_FRAME))
+    pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, pyatspi.MOUSE_ABS)
+    pyatspi.Registry.generateKeyboardEvent(0xff53, None, pyatspi.KEY_SYM)  # Right
+    check(pump(lambda: azimuth.queryValue().currentValue == 54, 3), "Right takes the view azimuth to 54")
+    after_all_sent(lambda: azimuth.queryValue().currentValue)
+    check(heard.sources == [azimuth], "the view azimuth's new value is told once",
+          f"{len(heard.sources)} events")
+
+    heard.sources.clear()
+    latitude.queryValue().currentValue = -10.0
+    after_all_sent(lambda: latitude.queryValue().currentValue)
+    check(sorted(heard.sources, key=lambda a: a.name) == [latitude, hour],
+          "the latitude's and the hour's new values are told once each",
+          ", ".join(a.name for a in heard.sources))
+    heard.stop()
+
+
+def main():
+    program = sys.argv[1]
+    work = tempfile.mkdtemp()
+    server, display = start_x_server(work)
+    tell_the_bus(display)
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               XDG_RUNTIME_DIR=work)
+    log = os.path.join(work, "program.log")
+    shown = subprocess.Popen([program], env=env, stdout=open(log, "w"), stderr=subprocess.STDOUT)
+    # A reader that waits no longer than this for an answer: a call that blocks fails soon.
+    Atspi.set_timeout(3000, 3000)
+    try:
+        app = None
+
+        def ready():
+            nonlocal app
+            app = the_program(shown.pid)
+            bar = find(app, named("View azimuth")) if app is not None else None
+            return bar is not None and extents(bar).width > 3
+
+        if check(pump(ready, 20), "the program's window appears on the bus, on the screen"):
+            bars_tell_of_a_new_value_once(app)
+            cells_tell_of_new_texts(app)
+            help_entries_return_at_once(app)
+    finally:
+        shown.terminate()
+        shown.wait()
+        server.terminate()
+        server.wait()
+        said = open(log).read()
+        shutil.rmtree(work)
+    check(said == "", "the program says nothing on the way", said)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
