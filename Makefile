@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands a newcomer needs: `make run` and `make test`. Both install what is missing first.
-.PHONY: all deps build tests run test test-debug bench asan assets package check-package soak memcheck \
+.PHONY: all deps build tests run test test-debug bench bench-instructions asan assets package check-package soak memcheck \
 	fingerprints clean deps-arm64 build-arm64 test-arm64 package-arm64 check-arm64
 
 # Builds are reproducible: times written into the program and the package are the last commit's.
@@ -38,6 +38,12 @@ test-debug: deps
 
 bench: tests
 	@for b in build/tests/bench/*_bench; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
+
+# The instructions of the drawing's heaviest actions, counted by callgrind on the release flags:
+# one zoom-5 year-view DrawDiagram (also at device pixel ratio 2), the month bar from June to July
+# and one view-direction step at zoom 5 with their repaints, and Copy > Picture at zoom 5.
+bench-instructions: tests
+	sh bench/instructions/run.sh build/tests
 
 asan: deps
 	cmake --preset asan

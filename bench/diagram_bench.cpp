@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // DrawDiagram into the Qt canvas: the year view at zoom 1 and 5 and a one-day shadow view, at
-// device pixel ratio 1 (and the zoom-5 year view at 2 for comparison). And what the picture copy
-// adds to the bitmap: the same views drawn again as the SVG document, with its size in bytes.
+// device pixel ratio 1 (and the zoom-5 year view at 2 for comparison), and the zoom-5 year view
+// asked for again unchanged. And what the picture copy adds to the bitmap: the same views drawn
+// again as the SVG document, with its size in bytes.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -46,7 +47,10 @@ State StartUp(const Zoom& z)
     return s;
 }
 
-void Draw(benchmark::State& bench, const Zoom& z, Integer mode, Integer shadowOn, qreal ratio)
+// Each iteration draws the view a degree round from the last one, so that every picture is painted
+// (the canvas keeps a picture drawn again from the same inputs); unchanged, the same view every time.
+void Draw(benchmark::State& bench, const Zoom& z, Integer mode, Integer shadowOn, qreal ratio,
+    bool unchanged = false)
 {
     State s = StartUp(z);
     s.diagramMode = mode;
@@ -54,8 +58,11 @@ void Draw(benchmark::State& bench, const Zoom& z, Integer mode, Integer shadowOn
     QtCanvas canvas(Rgb(255, 255, 255), 15, 15);
     canvas.FontSize = z.fontSize;
     canvas.SetSize(z.width, z.height, 2, ratio);
+    const Single views[] = { s.viewAzimuth, static_cast<Single>(56 * s.degToRad) };
     DrawDiagram(s, canvas, "Lat: 23.45\u00b0 S", "Jun 22"); // the first text of a process is slow
+    int i = 0;
     for (auto _ : bench) {
+        s.viewAzimuth = views[unchanged ? 0 : ++i % 2];
         DrawDiagram(s, canvas, "Lat: 23.45\u00b0 S", "Jun 22");
         benchmark::DoNotOptimize(canvas.Image().constBits());
     }
@@ -93,6 +100,7 @@ void Svg(benchmark::State& bench, const Zoom& z, Integer mode, Integer shadowOn)
 void YearViewZoom1(benchmark::State& b) { Draw(b, zoom1, 12, 0, 1); }
 void YearViewZoom5(benchmark::State& b) { Draw(b, zoom5, 12, 0, 1); }
 void YearViewZoom5Ratio2(benchmark::State& b) { Draw(b, zoom5, 12, 0, 2); }
+void YearViewZoom5Unchanged(benchmark::State& b) { Draw(b, zoom5, 12, 0, 1, true); }
 void ShadowDayZoom1(benchmark::State& b) { Draw(b, zoom1, 1, 1, 1); }
 void ShadowDayZoom5(benchmark::State& b) { Draw(b, zoom5, 1, 1, 1); }
 void SvgYearViewZoom1(benchmark::State& b) { Svg(b, zoom1, 12, 0); }
@@ -103,6 +111,7 @@ BENCHMARK(YearViewRecordingOnly)->Unit(benchmark::kMicrosecond)->Repetitions(5)-
 BENCHMARK(YearViewZoom1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(YearViewZoom5)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(YearViewZoom5Ratio2)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(YearViewZoom5Unchanged)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(ShadowDayZoom1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(ShadowDayZoom5)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(SvgYearViewZoom1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();

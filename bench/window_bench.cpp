@@ -17,6 +17,7 @@
 #include <chrono>
 #include <clocale>
 
+#include "tests/support/OffscreenScreen.h"
 #include "window/Form1.h"
 #include "window/controls/PictureBox.h"
 #include "window/controls/ScrollBar.h"
@@ -105,14 +106,7 @@ int main(int argc, char** argv)
 {
     // No display needed; the offscreen screen is as large as the layout, so the shown form is too.
     QTemporaryFile screens;
-    if (screens.open()) {
-        screens.write(R"({"screens":[{"name":"bench","x":0,"y":0,"width":1920,"height":1080,)"
-                      R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
-        screens.flush();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
-    } else {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    orvanta::test::UseFullHdOffscreen(screens);
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C"); // as the program does
     QLocale::setDefault(QLocale::c());

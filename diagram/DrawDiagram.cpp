@@ -2,6 +2,7 @@
 #include "diagram/DrawDiagram.h"
 
 #include "diagram/DiagramSteps.h"
+#include "diagram/PictureKey.h"
 #include "state/Numeric.h"
 #include "texts/DateLabels.h"
 
@@ -9,14 +10,15 @@ namespace orvanta {
 
 namespace {
 
-// Keeps the canvas's painting resources open for the whole drawing.
+// Keeps the canvas's painting resources open for the whole drawing, and tells it what the picture
+// is made from.
 struct Drawing {
-    explicit Drawing(Canvas& canvas)
+    Drawing(Canvas& canvas, const std::string& key)
         : c(canvas)
     {
-        c.BeginDrawing();
+        c.BeginPicture(key);
     }
-    ~Drawing() { c.EndDrawing(); }
+    ~Drawing() { c.EndPicture(); }
     Drawing(const Drawing&) = delete;
     Drawing& operator=(const Drawing&) = delete;
     Canvas& c;
@@ -26,7 +28,7 @@ struct Drawing {
 
 DiagramReport DrawDiagram(State& s, Canvas& c, std::string_view latitudeText, std::string_view dateText)
 {
-    const Drawing drawing(c);
+    const Drawing drawing(c, PictureKey(s, c, latitudeText, dateText));
     diagram::Call k { s, c };
     k.topY = c.Height();
 

@@ -122,4 +122,16 @@ void Canvas::EndDrawing()
     surface.Close();
 }
 
+void Canvas::BeginPicture(const std::string& key)
+{
+    Log({ .kind = Kind::BeginDrawing });
+    surface.OpenPicture(key);
+}
+
+void Canvas::EndPicture()
+{
+    Log({ .kind = Kind::EndDrawing });
+    surface.ClosePicture();
+}
+
 } // namespace orvanta

@@ -13,6 +13,7 @@
 // (the picture copy), RecordingCanvas (tests) logs every operation as the program called it.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "diagram/canvas/Surface.h"
@@ -98,6 +99,11 @@ public:
     // open between the operations. DrawDiagram calls them itself.
     void BeginDrawing();
     void EndDrawing();
+    // The same for a whole picture that starts with Cls and depends on key and the canvas alone
+    // (DrawDiagram gives its PictureKey): a canvas that still holds the picture of an equal key may
+    // leave its pixels as they are; the operations between still run and keep the drawing state.
+    void BeginPicture(const std::string& key);
+    void EndPicture();
 
 protected:
     ~Canvas() = default; // a canvas is always one of the canvases joined to their surfaces

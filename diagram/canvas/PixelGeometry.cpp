@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace orvanta::raster {
 
@@ -16,6 +17,9 @@ constexpr double slack = 1e-9;
 
 // Ellipses larger than any screen are cut down to this half-axis.
 constexpr double radiusLimit = 1 << 16;
+
+// The hour marks, the disc and a few others are in use at once.
+constexpr std::size_t cacheSize = 16;
 
 } // namespace
 
@@ -46,17 +50,36 @@ int HalfExtent(double halfAxis, int width)
     return static_cast<int>(std::floor(halfAxis + width / 2.0 + slack));
 }
 
-std::vector<int> EllipseRows(double a, double b, int width)
+std::vector<EllipseRow> EllipseRows(double a, double b, int width)
 {
     const double ao = std::min(a + width / 2.0, radiusLimit);
     const double bo = std::min(b + width / 2.0, radiusLimit);
     const int rows = static_cast<int>(std::floor(bo + slack));
+    // half[k]: the half-width of row cy +- k, -1 past the last row.
     std::vector<int> half(static_cast<std::size_t>(rows) + 1 + width, -1);
     for (int k = 0; k <= rows; ++k) {
         const double q = static_cast<double>(k) / bo;
         half[k] = static_cast<int>(std::floor(ao * std::sqrt(std::max(0.0, 1.0 - q * q)) + slack));
     }
-    return half;
+    std::vector<EllipseRow> out;
+    out.reserve(2 * static_cast<std::size_t>(rows) + 1);
+    for (int dy = -rows; dy <= rows; ++dy) {
+        const int k = std::abs(dy);
+        const int h = half[k];
+        out.push_back({ dy, h, std::min(h - width, half[k + width]) });
+    }
+    return out;
+}
+
+const std::vector<EllipseRow>& EllipseRowsCache::Rows(double a, double b, int width)
+{
+    for (const Entry& e : entries)
+        if (e.a == a && e.b == b && e.width == width)
+            return e.rows;
+    if (entries.size() == cacheSize)
+        entries.clear();
+    entries.push_back({ a, b, width, EllipseRows(a, b, width) });
+    return entries.back().rows;
 }
 
 QRect OutlineBounds(const QRect& box, int width)

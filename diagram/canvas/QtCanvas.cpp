@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "diagram/canvas/Colour.h"
+#include "diagram/canvas/ImagePixels.h"
 #include "state/Numeric.h"
 
 namespace orvanta {
@@ -28,6 +29,7 @@ void QtCanvas::ClosePainter()
 void QtCanvas::SetSize(Single width, Single height, int borderPixels, qreal devicePixelRatio)
 {
     ClosePainter(); // an open Session reopens it on the new image at its next operation
+    heldPicture.clear();
     outerWidth = width;
     outerHeight = height;
     // A painter paints at no ratio below 1 (it takes the larger of its device's ratio and 1), so
@@ -63,7 +65,7 @@ QtCanvas::Session::~Session() { canvas.EndDrawing(); }
 void QtCanvas::Open()
 {
     if (sessionDepth++ == 0)
-        Painter();
+        Painting();
 }
 
 void QtCanvas::Close()
@@ -75,21 +77,82 @@ void QtCanvas::Close()
         changed();
 }
 
-QPainter& QtCanvas::Painter()
+QPainter* QtCanvas::Painting()
 {
+    if (keeping)
+        return nullptr;
     if (!painter) {
         painter = std::make_unique<QPainter>();
         if (!image.isNull()) {
             painter->begin(&image);
             painter->setRenderHint(QPainter::Antialiasing, false);
             painter->setRenderHint(QPainter::TextAntialiasing, true);
+            // A rectangular clip changes no pixel, but with one Qt writes one-pixel lines straight
+            // into the image instead of through its span clipping.
+            painter->setClipRect(QRect(0, 0, innerWidth, innerHeight));
         }
     }
-    return *painter;
+    return painter->isActive() ? painter.get() : nullptr;
+}
+
+std::string QtCanvas::Settings() const
+{
+    std::string key;
+    const auto append
+        = [&key](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    append(innerWidth);
+    append(innerHeight);
+    append(image.width());
+    append(image.height());
+    append(image.devicePixelRatio());
+    append(backColour);
+    append(TwipsPerPixelX());
+    append(TwipsPerPixelY());
+    return key;
+}
+
+void QtCanvas::OpenPicture(const std::string& key)
+{
+    if (pictureDepth++ > 0) { // a part of the outer picture
+        Open();
+        return;
+    }
+    std::string full = key + Settings();
+    if (!heldPicture.empty() && full == heldPicture) {
+        keeping = true;
+        ++sessionDepth; // no painter is opened
+        return;
+    }
+    heldPicture.clear();
+    newPicture = std::move(full);
+    clearFirst = true;
+    Open();
+}
+
+void QtCanvas::ClosePicture()
+{
+    if (pictureDepth == 0)
+        return;
+    if (--pictureDepth > 0) {
+        Close();
+        return;
+    }
+    if (keeping) {
+        keeping = false;
+        --sessionDepth; // the image is as it was: nothing to repaint
+        return;
+    }
+    heldPicture = std::move(newPicture);
+    ++picturesPainted;
+    Close();
 }
 
 void QtCanvas::Touched()
 {
+    if (pictureDepth == 0)
+        heldPicture.clear(); // drawn over
+    else if (clearFirst)
+        newPicture.clear(); // drawn on what lay there before: not a picture of its key alone
     if (sessionDepth > 0)
         return;
     ClosePainter();
@@ -99,54 +162,62 @@ void QtCanvas::Touched()
 
 void QtCanvas::Clear()
 {
-    QPainter& p = Painter();
-    if (p.isActive())
-        p.fillRect(QRectF(0, 0, innerWidth, innerHeight), ToQColor(backColour));
+    if (QPainter* p = Painting())
+        p->fillRect(QRectF(0, 0, innerWidth, innerHeight), ToQColor(backColour));
+    clearFirst = false;
     Touched();
 }
 
 void QtCanvas::DrawStroke(int x1, int y1, int x2, int y2, int width, Double colour)
 {
-    QPainter& p = Painter();
-    if (p.isActive())
-        raster::StrokeLine(p, x1, y1, x2, y2, width, ToQColor(colour), image.devicePixelRatio());
+    if (QPainter* p = Painting()) {
+        // Qt's thin slanted lines, written directly where the model pixels are the device's.
+        if (width == 1 && x1 != x2 && y1 != y2 && image.devicePixelRatio() == 1.0 && pixels::Writable(image))
+            pixels::ThinLine(image, x1, y1, x2, y2, ToQColor(colour).rgb());
+        else
+            raster::StrokeLine(*p, x1, y1, x2, y2, width, ToQColor(colour), image.devicePixelRatio());
+    }
     Touched();
 }
 
 void QtCanvas::DrawFill(const QRect& pixels, Double colour)
 {
-    QPainter& p = Painter();
-    if (p.isActive())
-        p.fillRect(pixels, ToQColor(colour));
+    if (QPainter* p = Painting())
+        p->fillRect(pixels, ToQColor(colour));
     Touched();
 }
 
 void QtCanvas::DrawFrame(const QRect& bounds, int width, Double colour)
 {
-    QPainter& p = Painter();
-    if (p.isActive())
-        raster::Frame(p, bounds, width, ToQColor(colour));
+    if (QPainter* p = Painting())
+        raster::Frame(*p, bounds, width, ToQColor(colour));
     Touched();
 }
 
 void QtCanvas::DrawEllipse(
     int cx, int cy, raster::HalfAxes axes, int width, Double outline, std::optional<Double> fill)
 {
-    QPainter& p = Painter();
-    if (p.isActive())
-        ellipses.Draw(p, cx, cy, axes.a, axes.b, width, ToQColor(outline),
-            fill ? std::optional<QColor>(ToQColor(*fill)) : std::nullopt);
+    if (QPainter* p = Painting()) {
+        const QColor outlineColour = ToQColor(outline);
+        const std::optional<QColor> fillColour = fill ? std::optional<QColor>(ToQColor(*fill)) : std::nullopt;
+        const qreal ratio = image.devicePixelRatio();
+        // At a whole ratio the rows are written as runs into the image; otherwise Qt fills them.
+        if (ratio == std::floor(ratio) && ratio >= 1 && pixels::Writable(image))
+            pixels::Ellipse(image, static_cast<int>(ratio), cx, cy, ellipseRows.Rows(axes.a, axes.b, width),
+                outlineColour.rgb(), fillColour ? std::optional<QRgb>(fillColour->rgb()) : std::nullopt);
+        else
+            ellipses.Draw(*p, cx, cy, axes.a, axes.b, width, outlineColour, fillColour);
+    }
     Touched();
 }
 
 void QtCanvas::DrawText(int x, int top, std::string_view text, Single fontSize, Double colour)
 {
     if (!text.empty()) {
-        QPainter& p = Painter();
-        if (p.isActive()) {
-            p.setFont(fonts.Font(fontSize));
-            p.setPen(ToQColor(colour));
-            p.drawText(QPointF(x, top + fonts.Ascent(fontSize)), FromUtf8(text));
+        if (QPainter* p = Painting()) {
+            p->setFont(fonts.Font(fontSize));
+            p->setPen(ToQColor(colour));
+            p->drawText(QPointF(x, top + fonts.Ascent(fontSize)), FromUtf8(text));
         }
     }
     Touched();

@@ -29,6 +29,7 @@
 #include <QPainter>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "diagram/canvas/Canvas.h"
 #include "diagram/canvas/CanvasText.h"
@@ -62,6 +63,13 @@ public:
     // The canvas as a value, for a drawing of the same picture on another surface.
     CanvasFormat Format() const;
 
+    // How many pictures have been painted: a picture (BeginPicture, EndPicture) whose key and canvas
+    // (size, ratio, background, twips ratios) equal those of the picture the image holds, untouched
+    // since, is not painted again. Its operations keep the drawing state but leave the pixels, and
+    // the changed handler does not run. Only a picture that starts with Cls is held (so the position
+    // it starts from does not matter); any operation outside a picture, and SetSize, forget it.
+    int PicturesPainted() const { return picturesPainted; }
+
     // Keeps one QPainter open on the image for its lifetime, so that a whole drawing costs one
     // painter (DrawDiagram opens one itself through BeginDrawing). Sessions nest; the painter
     // closes, and the changed handler runs, when the outermost one ends. An operation called
@@ -81,6 +89,8 @@ private:
     // The surface: each primitive painted on the image.
     void Open() override;
     void Close() override;
+    void OpenPicture(const std::string& key) override;
+    void ClosePicture() override;
     void Clear() override;
     void DrawStroke(int x1, int y1, int x2, int y2, int width, Double colour) override;
     void DrawFill(const QRect& pixels, Double colour) override;
@@ -93,8 +103,9 @@ private:
     Single OuterHeight() const override { return outerHeight; }
 
     void ClosePainter();
-    QPainter& Painter(); // the open painter, set up for the current state
+    QPainter* Painting(); // the open painter; none while a picture is kept or without an image
     void Touched(); // ends a primitive: runs the changed handler outside a Session
+    std::string Settings() const; // the canvas's part of a picture's key
 
     Double backColour;
     Single outerWidth = 0;
@@ -105,7 +116,14 @@ private:
     std::unique_ptr<QPainter> painter;
     int sessionDepth = 0;
     std::function<void()> changed;
-    raster::EllipseCache ellipses;
+    std::string heldPicture; // the key of the picture the image holds; empty: none known
+    std::string newPicture; // the key of the picture being painted
+    int pictureDepth = 0;
+    bool keeping = false; // the outermost picture is the one held: nothing is painted
+    bool clearFirst = false; // the picture being painted has not yet cleared the image
+    int picturesPainted = 0;
+    raster::EllipseCache ellipses; // device pixel ratios such as 1.5
+    raster::EllipseRowsCache ellipseRows; // whole ratios
     CanvasText fonts;
 };
 

@@ -49,23 +49,9 @@ void Frame(QPainter& p, const QRect& bounds, int width, const QColor& colour)
 void Ellipse(QPainter& p, int cx, int cy, double a, double b, int width, const QColor& outline,
     const std::optional<QColor>& fill)
 {
-    const std::vector<int> half = EllipseRows(a, b, width);
-    const int rows = static_cast<int>(half.size()) - 1 - width;
-    for (int dy = -rows; dy <= rows; ++dy) {
-        const int k = std::abs(dy);
-        const int h = half[k];
-        const int inner = std::min(h - width, half[k + width]); // half-width of the inside
-        const int y = cy + dy;
-        if (inner < 0) {
-            p.fillRect(QRect(cx - h, y, 2 * h + 1, 1), outline);
-        } else if (fill) {
-            p.fillRect(QRect(cx - h, y, 2 * h + 1, 1), outline);
-            p.fillRect(QRect(cx - inner, y, 2 * inner + 1, 1), *fill);
-        } else {
-            p.fillRect(QRect(cx - h, y, h - inner, 1), outline);
-            p.fillRect(QRect(cx + inner + 1, y, h - inner, 1), outline);
-        }
-    }
+    ForEachRun(EllipseRows(a, b, width), cx, cy, fill.has_value(), [&](int x, int y, int length, Part part) {
+        p.fillRect(QRect(x, y, length, 1), part == Part::Outline ? outline : *fill);
+    });
 }
 
 void EllipseCache::Draw(QPainter& p, int cx, int cy, double a, double b, int width, const QColor& outline,

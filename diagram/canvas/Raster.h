@@ -23,10 +23,8 @@ void StrokeLine(QPainter& p, int x1, int y1, int x2, int y2, int width, const QC
 // The four bands of width pixels along the edges of bounds, an outline with an inside.
 void Frame(QPainter& p, const QRect& bounds, int width, const QColor& colour);
 
-// An ellipse around the centre of pixel (cx, cy) with half-axes a and b pixels: the pixels whose
-// centres lie within the half-axes widened by half the pen width. Those within width pixels of the
-// edge, across or down, are the outline; the others take the fill, if there is one. Half-axis b
-// 0 gives a horizontal line of 2a + 1 pixels.
+// An ellipse around the centre of pixel (cx, cy) with half-axes a and b pixels, outlined and
+// perhaps filled: the pixels of EllipseRows (diagram/canvas/PixelGeometry.h).
 void Ellipse(QPainter& p, int cx, int cy, double a, double b, int width, const QColor& outline,
     const std::optional<QColor>& fill);
 

@@ -7,6 +7,7 @@
 
 #include <QRect>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "diagram/canvas/PixelGeometry.h"
@@ -22,6 +23,15 @@ public:
     // resources open between the primitives.
     virtual void Open() { }
     virtual void Close() { }
+    // A whole picture that starts with Cls and depends on key and the surface's own settings alone:
+    // a surface that still holds the picture of an equal key may leave its pixels as they are. The
+    // primitives between still come.
+    virtual void OpenPicture(const std::string& key)
+    {
+        static_cast<void>(key);
+        Open();
+    }
+    virtual void ClosePicture() { Close(); }
 
     // Everything filled with the background colour.
     virtual void Clear() = 0;

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagram/canvas/SvgCanvas.h"
 
-#include <QXmlStreamWriter>
-
 #include "assets/ProgramFont.h"
 #include "diagram/canvas/Colour.h"
 
@@ -10,9 +8,8 @@ namespace orvanta {
 
 namespace {
 
-QString Number(double value) { return QString::number(value, 'g', 7); }
-
-QString Colour(Double rgb) { return ToQColor(rgb).name(); }
+// 0xRRGGBB, as the bitmap paints it.
+std::uint32_t Colour(Double rgb) { return ToQColor(rgb).rgb() & 0xffffffu; }
 
 } // namespace
 
@@ -36,51 +33,25 @@ SvgCanvas::SvgCanvas(const CanvasFormat& format)
 
 QByteArray SvgCanvas::Document() const
 {
-    QByteArray document;
-    QXmlStreamWriter w(&document);
-    w.setAutoFormatting(true);
-    w.setAutoFormattingIndent(0);
-    w.writeStartDocument();
-    w.writeStartElement(QStringLiteral("svg"));
-    w.writeDefaultNamespace(QStringLiteral("http://www.w3.org/2000/svg"));
-    w.writeAttribute(QStringLiteral("version"), QStringLiteral("1.1"));
-    w.writeAttribute(QStringLiteral("width"), Number(size.width()));
-    w.writeAttribute(QStringLiteral("height"), Number(size.height()));
-    w.writeAttribute(
-        QStringLiteral("viewBox"), QStringLiteral("0 0 %1 %2").arg(size.width()).arg(size.height()));
-    w.writeAttribute(QStringLiteral("shape-rendering"), QStringLiteral("crispEdges"));
-    w.writeAttribute(QStringLiteral("font-family"), QString::fromLatin1(programFontFamily));
-    for (const Element& e : elements) {
-        w.writeStartElement(e.name);
-        w.writeAttributes(e.attributes);
-        if (!e.text.isEmpty())
-            w.writeCharacters(e.text);
-        w.writeEndElement();
-    }
-    w.writeEndDocument();
-    return document;
-}
-
-SvgCanvas::Element& SvgCanvas::Add(const QString& name)
-{
-    Element& e = elements.emplace_back();
-    e.name = name;
-    return e;
+    const std::string document
+        = SvgDocument(elements.Bytes(), size.width(), size.height(), programFontFamily);
+    return QByteArray(document.data(), static_cast<qsizetype>(document.size()));
 }
 
 void SvgCanvas::DrawFill(const QRect& pixels, Double colour)
 {
-    QXmlStreamAttributes& a = Add(QStringLiteral("rect")).attributes;
-    a.append(QStringLiteral("x"), Number(pixels.x()));
-    a.append(QStringLiteral("y"), Number(pixels.y()));
-    a.append(QStringLiteral("width"), Number(pixels.width()));
-    a.append(QStringLiteral("height"), Number(pixels.height()));
-    a.append(QStringLiteral("fill"), Colour(colour));
+    elements.Open("rect")
+        .Number("x", pixels.x())
+        .Number("y", pixels.y())
+        .Number("width", pixels.width())
+        .Number("height", pixels.height())
+        .Colour("fill", Colour(colour))
+        .Close();
 }
 
 void SvgCanvas::Clear()
 {
-    elements.clear(); // all of it lies under the new background
+    elements.Clear(); // all of it lies under the new background
     DrawFill(QRect(QPoint(0, 0), size), backColour);
 }
 
@@ -90,28 +61,30 @@ void SvgCanvas::DrawStroke(int x1, int y1, int x2, int y2, int width, Double col
         DrawFill(raster::Dot(x1, y1, width), colour);
         return;
     }
-    QXmlStreamAttributes& a = Add(QStringLiteral("line")).attributes;
-    a.append(QStringLiteral("x1"), Number(x1 + 0.5));
-    a.append(QStringLiteral("y1"), Number(y1 + 0.5));
-    a.append(QStringLiteral("x2"), Number(x2 + 0.5));
-    a.append(QStringLiteral("y2"), Number(y2 + 0.5));
-    a.append(QStringLiteral("stroke"), Colour(colour));
-    a.append(QStringLiteral("stroke-width"), Number(width));
     // Square ends cover the end pixels as the bitmap's thin lines and row or column bands do.
     const bool square = width == 1 || x1 == x2 || y1 == y2;
-    a.append(QStringLiteral("stroke-linecap"), square ? QStringLiteral("square") : QStringLiteral("round"));
+    elements.Open("line")
+        .Number("x1", x1 + 0.5)
+        .Number("y1", y1 + 0.5)
+        .Number("x2", x2 + 0.5)
+        .Number("y2", y2 + 0.5)
+        .Colour("stroke", Colour(colour))
+        .Number("stroke-width", width)
+        .Text("stroke-linecap", square ? "square" : "round")
+        .Close();
 }
 
 void SvgCanvas::DrawFrame(const QRect& bounds, int width, Double colour)
 {
-    QXmlStreamAttributes& a = Add(QStringLiteral("rect")).attributes;
-    a.append(QStringLiteral("x"), Number(bounds.x() + width / 2.0));
-    a.append(QStringLiteral("y"), Number(bounds.y() + width / 2.0));
-    a.append(QStringLiteral("width"), Number(bounds.width() - width));
-    a.append(QStringLiteral("height"), Number(bounds.height() - width));
-    a.append(QStringLiteral("fill"), QStringLiteral("none"));
-    a.append(QStringLiteral("stroke"), Colour(colour));
-    a.append(QStringLiteral("stroke-width"), Number(width));
+    elements.Open("rect")
+        .Number("x", bounds.x() + width / 2.0)
+        .Number("y", bounds.y() + width / 2.0)
+        .Number("width", bounds.width() - width)
+        .Number("height", bounds.height() - width)
+        .Text("fill", "none")
+        .Colour("stroke", Colour(colour))
+        .Number("stroke-width", width)
+        .Close();
 }
 
 void SvgCanvas::DrawEllipse(
@@ -123,28 +96,30 @@ void SvgCanvas::DrawEllipse(
         DrawFill(QRect(cx - h, cy - rows, 2 * h + 1, 2 * rows + 1), outline);
         return;
     }
-    QXmlStreamAttributes& a = Add(QStringLiteral("ellipse")).attributes;
-    a.append(QStringLiteral("cx"), Number(cx + 0.5));
-    a.append(QStringLiteral("cy"), Number(cy + 0.5));
-    a.append(QStringLiteral("rx"), Number(axes.a));
-    a.append(QStringLiteral("ry"), Number(axes.b));
-    a.append(QStringLiteral("fill"), fill ? Colour(*fill) : QStringLiteral("none"));
-    a.append(QStringLiteral("stroke"), Colour(outline));
-    a.append(QStringLiteral("stroke-width"), Number(width));
+    elements.Open("ellipse")
+        .Number("cx", cx + 0.5)
+        .Number("cy", cy + 0.5)
+        .Number("rx", axes.a)
+        .Number("ry", axes.b);
+    if (fill)
+        elements.Colour("fill", Colour(*fill));
+    else
+        elements.Text("fill", "none");
+    elements.Colour("stroke", Colour(outline)).Number("stroke-width", width).Close();
 }
 
 void SvgCanvas::DrawText(int x, int top, std::string_view text, Single fontSize, Double colour)
 {
     if (text.empty())
         return;
-    Element& e = Add(QStringLiteral("text"));
-    e.attributes.append(QStringLiteral("x"), Number(x));
-    e.attributes.append(QStringLiteral("y"), Number(top + fonts.Ascent(fontSize)));
-    e.attributes.append(QStringLiteral("font-size"), Number(fonts.PixelSize(fontSize)));
-    e.attributes.append(QStringLiteral("fill"), Colour(colour));
     // Runs of blanks, as in the caption, are kept rather than collapsed.
-    e.attributes.append(QStringLiteral("xml:space"), QStringLiteral("preserve"));
-    e.text = FromUtf8(text);
+    elements.Open("text")
+        .Number("x", x)
+        .Number("y", top + fonts.Ascent(fontSize))
+        .Number("font-size", fonts.PixelSize(fontSize))
+        .Colour("fill", Colour(colour))
+        .Text("xml:space", "preserve")
+        .Close(text);
 }
 
 Single SvgCanvas::TextAdvance(std::string_view text, Single fontSize) { return fonts.Width(fontSize, text); }

@@ -23,12 +23,10 @@
 #include <QByteArray>
 #include <QRect>
 #include <QSize>
-#include <QString>
-#include <QXmlStreamAttributes>
-#include <vector>
 
 #include "diagram/canvas/Canvas.h"
 #include "diagram/canvas/CanvasText.h"
+#include "diagram/canvas/SvgWriter.h"
 
 namespace orvanta {
 
@@ -45,12 +43,6 @@ public:
     QByteArray Document() const;
 
 private:
-    struct Element {
-        QString name;
-        QXmlStreamAttributes attributes;
-        QString text;
-    };
-
     // The surface: each primitive written as an element.
     void Clear() override;
     void DrawStroke(int x1, int y1, int x2, int y2, int width, Double colour) override;
@@ -63,13 +55,11 @@ private:
     Single LineSpacing(Single fontSize) override;
     Single OuterHeight() const override { return outerHeight; }
 
-    Element& Add(const QString& name);
-
     Double backColour;
     QSize size;
     Single outerHeight;
     CanvasText fonts;
-    std::vector<Element> elements;
+    SvgWriter elements; // since the last Cls
 };
 
 } // namespace orvanta

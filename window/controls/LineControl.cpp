@@ -15,7 +15,7 @@ LineControl::LineControl(PictureBox& box, const QColor& lineColour, const LineSh
 void LineControl::Move(const LineShape& newEnds)
 {
     ends = newEnds;
-    container.update();
+    container.UpdateContents();
 }
 
 } // namespace orvanta

@@ -29,7 +29,7 @@ PictureBox::~PictureBox() = default;
 void PictureBox::KeepDrawings(Double backColour, Integer twipsPerPixelX, Integer twipsPerPixelY)
 {
     canvas = std::make_unique<QtCanvas>(backColour, twipsPerPixelX, twipsPerPixelY);
-    canvas->SetChangedHandler([this] { update(); });
+    canvas->SetChangedHandler([this] { UpdateContents(); });
 }
 
 void PictureBox::SizeImage(Single outerWidth, Single outerHeight)
@@ -45,6 +45,8 @@ LineControl& PictureBox::AddLine(const QColor& colour, const LineShape& ends)
     return *lines.back();
 }
 
+void PictureBox::UpdateContents() { update(contentsRect()); }
+
 void PictureBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
@@ -55,10 +57,14 @@ void PictureBox::paintEvent(QPaintEvent* event)
         for (const auto& line : lines)
             PaintLine(painter, *line, inner);
     }
-    painter.setClipping(false);
-    drawFrame(&painter);
-    if (hasFocus())
-        PaintFocusMark(painter);
+    // The border, and the focus mark on it, lie outside a repaint of the contents alone.
+    const bool contentsOnly = frameWidth() > 0 && contentsRect().contains(event->rect());
+    if (!contentsOnly) {
+        painter.setClipping(false);
+        drawFrame(&painter);
+        if (hasFocus())
+            PaintFocusMark(painter);
+    }
     event->accept();
 }
 

@@ -38,6 +38,10 @@ public:
     // A line shape on a box that keeps its drawings, in the twips of its image.
     LineControl& AddLine(const QColor& colour, const LineShape& ends);
 
+    // Schedules a repaint of the inner area alone, after the image or a line changed: the border and
+    // the focus mark stay as they are.
+    void UpdateContents();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -92,12 +92,68 @@ void ScrollBar::SyncSlider()
 
 void ScrollBar::sliderChange(SliderChange change)
 {
-    QScrollBar::sliderChange(change);
+    LookMayHaveChanged(); // in place of the toolkit's repaint at every change
     if (change != SliderRangeChange || adjusting)
         return;
     // Someone reached past the layer to the slider's range: the layer's ends stand, and the value
     // the toolkit would clamp on the way stays as it is.
     SyncSlider();
+}
+
+// What the toolkit does when the bar is enabled or disabled, but the repaint.
+void ScrollBar::changeEvent(QEvent* event)
+{
+    if (event->type() != QEvent::EnabledChange) {
+        QScrollBar::changeEvent(event);
+        return;
+    }
+    if (!isEnabled()) {
+        setRepeatAction(SliderNoAction);
+        setSliderDown(false);
+    }
+    QAccessible::State changed;
+    changed.disabled = true;
+    QAccessibleStateChangeEvent notice(this, changed);
+    QAccessible::updateAccessibility(&notice);
+    LookMayHaveChanged();
+}
+
+ScrollBar::Look ScrollBar::CurrentLook() const
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const auto part = [&](QStyle::SubControl sc) {
+        return style()->subControlRect(QStyle::CC_ScrollBar, &option, sc, this);
+    };
+    Look look { option.rect,
+        static_cast<int>(option.state & ~(QStyle::State_Active | QStyle::State_KeyboardFocusChange)),
+        static_cast<int>(option.activeSubControls), {}, part(QStyle::SC_ScrollBarGroove),
+        part(QStyle::SC_ScrollBarSlider), option.minimum == option.maximum,
+        option.sliderValue == option.minimum, option.sliderValue == option.maximum };
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        look.colours[role] = option.palette.color(static_cast<QPalette::ColorRole>(role)).rgba();
+    return look;
+}
+
+// A handler often sets a bar several times in a row (the table's bar is disabled, set and enabled
+// again): the look is compared once they are done, with the look on the screen.
+void ScrollBar::LookMayHaveChanged()
+{
+    if (!painted) { // never painted: nothing on the screen to keep
+        update();
+        return;
+    }
+    if (lookCheckPosted)
+        return;
+    lookCheckPosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            lookCheckPosted = false;
+            if (!painted || CurrentLook() != *painted)
+                update();
+        },
+        Qt::QueuedConnection);
 }
 
 void ScrollBar::SliderValueChanged(int sliderValue)
@@ -169,6 +225,7 @@ void ScrollBar::mouseMoveEvent(QMouseEvent* event)
 
 void ScrollBar::paintEvent(QPaintEvent* event)
 {
+    painted = CurrentLook();
     QScrollBar::paintEvent(event);
     if (!hasFocus())
         return;
@@ -176,6 +233,16 @@ void ScrollBar::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::Highlight));
     painter.drawRect(PartRect(QStyle::SC_ScrollBarSlider).adjusted(0, 0, -1, -1));
+}
+
+// Without tracking, the toolkit repaints the bar whenever the thumb's position is set, so that a
+// dragged thumb follows the pointer; a key or the wheel moves the value itself, and the bar is then
+// repainted only if its look changed.
+void ScrollBar::Step(SliderAction action)
+{
+    setTracking(true);
+    triggerAction(action);
+    setTracking(false);
 }
 
 void ScrollBar::keyPressEvent(QKeyEvent* event)
@@ -207,7 +274,7 @@ void ScrollBar::keyPressEvent(QKeyEvent* event)
         QScrollBar::keyPressEvent(event);
         return;
     }
-    triggerAction(action);
+    Step(action);
     event->accept();
 }
 
@@ -222,9 +289,9 @@ void ScrollBar::wheelEvent(QWheelEvent* event)
     wheelDelta += delta;
     // Turning the wheel away from the user moves towards the left or top end, one step a notch.
     for (; wheelDelta >= wheelNotch; wheelDelta -= wheelNotch)
-        triggerAction(SliderSingleStepSub);
+        Step(SliderSingleStepSub);
     for (; wheelDelta <= -wheelNotch; wheelDelta += wheelNotch)
-        triggerAction(SliderSingleStepAdd);
+        Step(SliderSingleStepAdd);
     event->accept();
 }
 

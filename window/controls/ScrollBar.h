@@ -26,6 +26,8 @@
 
 #include <QProxyStyle>
 #include <QScrollBar>
+#include <array>
+#include <optional>
 
 #include "state/Types.h"
 
@@ -65,7 +67,9 @@ signals:
     void Change();
 
 protected:
+    // A change of range, value or enabled state repaints the bar only if its look changed.
     void sliderChange(SliderChange change) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -85,6 +89,24 @@ private:
     using QScrollBar::setValue;
     using QScrollBar::sliderPosition; // (the field value below hides the slider's value())
 
+    // What the style paints from: the bar's size and state, the colours it paints with, its parts'
+    // places and its ends. The window's activation and the way the focus last moved are left out
+    // (the colours say what activation changes).
+    struct Look {
+        QRect rect;
+        int state = 0;
+        int activeParts = 0;
+        std::array<QRgb, QPalette::NColorRoles> colours {};
+        QRect groove;
+        QRect slider;
+        bool flat = false; // Min equals Max
+        bool atLeft = false; // the value is at either end
+        bool atRight = false;
+        bool operator==(const Look&) const = default;
+    };
+    Look CurrentLook() const;
+    void LookMayHaveChanged(); // once the current event's settings are done, repaints if it did
+
     bool Mirrored() const { return min > max; }
     // A mirrored bar gives the slider the negated numbers, so that its left end holds Min.
     int ToSlider(Integer v) const { return Mirrored() ? -v : v; }
@@ -93,6 +115,7 @@ private:
     void SliderValueChanged(int sliderValue);
     void Changed(); // announces the new Value to screen readers, then raises Change
     void StopPagingAtPointer(int action);
+    void Step(SliderAction action); // a key's or the wheel's step
 
     Integer min = 0;
     Integer max = 32767;
@@ -101,6 +124,8 @@ private:
     QPoint pointer; // where the held mouse button is, for paging
     QPoint pressedAt; // where it was pressed
     int wheelDelta = 0; // eighths of a degree not yet stepped
+    std::optional<Look> painted; // the look last painted
+    bool lookCheckPosted = false;
 };
 
 // The style of every ScrollBar: the application's style, except that a click in the trough pages

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Writing opaque pixels straight into a canvas image, where the pixels are known to be exactly those
+// QPainter would paint: thin lines (diagram/ThinLine.h) and runs of a row. Cheaper than the painter's
+// span machinery by an order of magnitude for the one-pixel lines and short runs of the diagram.
+
+#include <QColor>
+#include <QImage>
+#include <optional>
+#include <vector>
+
+#include "diagram/canvas/PixelGeometry.h"
+
+namespace orvanta::pixels {
+
+// True for the formats written here (32-bit, the pixel being the opaque QRgb).
+bool Writable(const QImage& image);
+
+// Qt's one-pixel aliased line with square caps from device pixel (x1, y1) to (x2, y2) (they differ),
+// in an image of device pixel ratio 1.
+void ThinLine(QImage& image, int x1, int y1, int x2, int y2, QRgb colour);
+
+// The model pixels x..x + length - 1 of row y, each ratio x ratio device pixels, cut to the image.
+void Run(QImage& image, int ratio, int x, int y, int length, QRgb colour);
+
+// The ellipse of those rows around model pixel (cx, cy), at a whole device pixel ratio.
+void Ellipse(QImage& image, int ratio, int cx, int cy, const std::vector<raster::EllipseRow>& rows,
+    QRgb outline, std::optional<QRgb> fill);
+
+} // namespace orvanta::pixels

@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// DrawDiagram asked for the picture the canvas already holds leaves its pixels, but still leaves in
+// the State record and on the canvas everything a full drawing leaves there. A change of any one
+// input paints again; a change of anything else keeps the picture, and the kept picture is always
+// exactly what a fresh canvas draws.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "diagram/DrawDiagram.h"
+#include "diagram/PictureKey.h"
+#include "diagram/canvas/QtCanvas.h"
+#include "DiagramFixture.h"
+
+namespace orvanta {
+namespace {
+
+using test::StartUpState;
+
+// What a drawing reads in the State record, and what it writes there.
+std::string Written(const State& s)
+{
+    std::string bytes = PictureKey(s, QtCanvas(0, 15, 15), "", "");
+    const auto append
+        = [&bytes](const auto& v) { bytes.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    append(s.palette);
+    append(s.penColour);
+    append(s.angle);
+    append(s.sampleIndex);
+    append(s.currentHour);
+    append(s.altitude);
+    append(s.azimuth);
+    append(s.sinAltitude);
+    append(s.cosAzimuth);
+    append(s.dayOfYear);
+    append(s.firstHour);
+    append(s.lastHour);
+    return bytes;
+}
+
+struct Input {
+    State s = StartUpState();
+    std::string latitude = test::startLatitudeText;
+    std::string date = test::startDateText;
+    Single fontSize = 8;
+    Integer drawWidth = 1;
+    Double foreColor = 0;
+    Single outerWidth = 7500;
+    qreal ratio = 1;
+};
+
+struct Canvas {
+    QtCanvas canvas { Rgb(255, 255, 255), 15, 15 };
+    // Sizes the canvas and draws; the State after the drawing is left in input.s.
+    void Draw(Input& in)
+    {
+        if (canvas.Width() != in.outerWidth || canvas.Image().devicePixelRatio() != in.ratio)
+            canvas.SetSize(in.outerWidth, 5625, 2, in.ratio);
+        canvas.FontSize = in.fontSize;
+        canvas.DrawWidth = in.drawWidth;
+        canvas.ForeColor = in.foreColor;
+        DrawDiagram(in.s, canvas, in.latitude, in.date);
+    }
+};
+
+// Draws the input on a fresh canvas: the picture and the State a kept picture must match.
+struct Fresh {
+    explicit Fresh(Input in)
+    {
+        Canvas c;
+        c.Draw(in);
+        image = c.canvas.Image();
+        state = Written(in.s);
+        position = { c.canvas.CurrentX, c.canvas.CurrentY };
+    }
+    QImage image;
+    std::string state;
+    std::pair<Single, Single> position;
+};
+
+struct Change {
+    const char* what;
+    std::function<void(Input&)> apply;
+};
+
+// One change of each input the picture is made from.
+const Change inputs[] = {
+    { "latitude", [](Input& i) { i.s.latitude = -30; } },
+    { "month", [](Input& i) { i.s.month = 7; } },
+    { "day", [](Input& i) { i.s.day = 23; } },
+    { "a sample's hour", [](Input& i) { i.s.sampleHour[3] += 0.5f; } },
+    { "a sample's azimuth", [](Input& i) { i.s.sampleAzimuth[3] += 5; } },
+    { "a sample's altitude", [](Input& i) { i.s.sampleAltitude[3] += 5; } },
+    { "the last sample", [](Input& i) { --i.s.lastSampleIndex; } },
+    { "sunrise", [](Input& i) { i.s.sunriseHour += 0.25f; } },
+    { "sunset", [](Input& i) { i.s.sunsetHour -= 0.25f; } },
+    { "declination", [](Input& i) { i.s.declination += 1; } },
+    { "view azimuth", [](Input& i) { i.s.viewAzimuth += 0.1f; } },
+    { "view tilt", [](Input& i) { i.s.viewTilt += 0.1f; } },
+    { "zoom", [](Input& i) { i.s.zoom = 2; } },
+    { "the view", [](Input& i) { i.s.diagramMode = i.s.diagramMode == 12 ? 1 : 12; } },
+    { "shadow",
+        [](Input& i) {
+            i.s.diagramMode = 1;
+            i.s.shadowOn = 1;
+        } },
+    { "shadow hour", [](Input& i) { i.s.shadowHour = 9; } },
+    { "the one-shot flag", [](Input& i) { i.s.suppressUpdate = 1; } },
+    { "twips across", [](Input& i) { i.s.twipsPerPixelX = 12; } },
+    { "twips down", [](Input& i) { i.s.twipsPerPixelY = 12; } },
+    { "dome radius", [](Input& i) { i.s.domeRadius -= 150; } },
+    { "dome centre x", [](Input& i) { i.s.domeCentreX += 150; } },
+    { "dome centre y", [](Input& i) { i.s.domeCentreY += 150; } },
+    { "pi", [](Input& i) { i.s.pi = 3.14; } },
+    { "degrees to radians", [](Input& i) { i.s.degToRad *= 1.01; } },
+    { "radians to degrees", [](Input& i) { i.s.radToDeg *= 1.01; } },
+    { "days before a month", [](Input& i) { i.s.daysBeforeMonth[6] += 10; } },
+    { "a day's declination", [](Input& i) { i.s.dailyDeclination[180] += 3; } },
+    { "a curve's month", [](Input& i) { i.s.curveMonth[5] = 12; } },
+    { "a curve's day", [](Input& i) { i.s.curveDay[5] = 1; } },
+    { "the latitude caption", [](Input& i) { i.latitude = "Lat: 23.46\u00b0 S"; } },
+    { "the date caption",
+        [](Input& i) {
+            i.s.diagramMode = 1;
+            i.date = "Jun 23";
+        } },
+    { "the canvas's size", [](Input& i) { i.outerWidth = 7515; } },
+    { "the device pixel ratio", [](Input& i) { i.ratio = 2; } },
+    { "the font size", [](Input& i) { i.fontSize = 10; } },
+    { "the pen width", [](Input& i) { i.drawWidth = 2; } },
+    { "the pen colour", [](Input& i) { i.foreColor = Rgb(255, 0, 0); } },
+};
+
+// Changes the drawing never reads before it writes them, or never reads at all.
+const Change others[] = {
+    { "palette",
+        [](Input& i) {
+            i.s.palette = { 1, 2, 3, 4, 5, 6 };
+        } },
+    { "pen colour", [](Input& i) { i.s.penColour = 7; } },
+    { "angle", [](Input& i) { i.s.angle = 2; } },
+    { "sample index", [](Input& i) { i.s.sampleIndex = 3; } },
+    { "current hour", [](Input& i) { i.s.currentHour = 9; } },
+    { "curve index", [](Input& i) { i.s.curveIndex = 1; } },
+    { "altitude and azimuth",
+        [](Input& i) {
+            i.s.altitude = 1;
+            i.s.azimuth = 2;
+            i.s.sinAltitude = 0.5f;
+            i.s.cosAzimuth = 0.5f;
+        } },
+    { "the day's derived hours",
+        [](Input& i) {
+            i.s.dayOfYear = 1;
+            i.s.firstHour = 3;
+            i.s.lastHour = 4;
+        } },
+    { "a sample past the last", [](Input& i) { i.s.sampleHour[i.s.lastSampleIndex + 1] = 99; } },
+    { "the window's layout",
+        [](Input& i) {
+            i.s.screenWidth = 1;
+            i.s.diagramWidth = 1;
+            i.s.diagramHeight = 1;
+            i.s.globeRadius = 1;
+        } },
+};
+
+void ExpectFresh(const Canvas& c, const Input& in, const Input& drawn)
+{
+    const Fresh fresh(in);
+    EXPECT_TRUE(c.canvas.Image() == fresh.image) << "the pixels";
+    EXPECT_EQ(Written(drawn.s), fresh.state) << "the State record";
+    EXPECT_EQ(std::make_pair(c.canvas.CurrentX, c.canvas.CurrentY), fresh.position) << "the position";
+}
+
+class KeptPicture : public ::testing::TestWithParam<Integer> { }; // the view
+
+TEST_P(KeptPicture, TheSameInputsKeepThePixelsAndLeaveWhatAFullDrawingLeaves)
+{
+    Canvas c;
+    Input in;
+    in.s.diagramMode = GetParam();
+    Input first = in;
+    c.Draw(first);
+    EXPECT_EQ(c.canvas.PicturesPainted(), 1);
+    int changes = 0;
+    c.canvas.SetChangedHandler([&changes] { ++changes; });
+    // The working values the first drawing left are what the second starts from, as in the window.
+    Input second = first;
+    c.Draw(second);
+    EXPECT_EQ(c.canvas.PicturesPainted(), 1);
+    EXPECT_EQ(changes, 0); // nothing to repaint
+    ExpectFresh(c, first, second);
+}
+
+// Draws the start-up input in the view, then the input with one change, on the same canvas.
+void ExpectAfterChange(Integer view, const Change& change, int pictures)
+{
+    SCOPED_TRACE(change.what);
+    Canvas c;
+    Input in;
+    in.s.diagramMode = view;
+    Input base = in;
+    c.Draw(base);
+    Input changed = in;
+    change.apply(changed);
+    Input drawn = changed;
+    c.Draw(drawn);
+    EXPECT_EQ(c.canvas.PicturesPainted(), pictures);
+    ExpectFresh(c, changed, drawn);
+}
+
+TEST_P(KeptPicture, AChangeOfAnyOneInputPaintsAgain)
+{
+    for (const Change& change : inputs)
+        ExpectAfterChange(GetParam(), change, 2);
+}
+
+TEST_P(KeptPicture, OtherChangesKeepThePictureAndItIsStillTheFreshOne)
+{
+    for (const Change& change : others)
+        ExpectAfterChange(GetParam(), change, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, KeptPicture, ::testing::Values(Integer { 12 }, Integer { 1 }));
+
+TEST(KeptPicture, DrawingOverThePictureOrResizingForgetsIt)
+{
+    const std::function<void(QtCanvas&)> overwrites[] = {
+        [](QtCanvas& c) { c.Line(0, 0, 3000, 2000, Rgb(255, 0, 0)); },
+        [](QtCanvas& c) { c.Cls(); },
+        [](QtCanvas& c) { c.SetSize(7500, 5625, 2, 1.0); },
+    };
+    for (const auto& overwrite : overwrites) {
+        Canvas c;
+        Input in;
+        Input first = in;
+        c.Draw(first);
+        overwrite(c.canvas);
+        Input again = first;
+        c.Draw(again);
+        EXPECT_EQ(c.canvas.PicturesPainted(), 2);
+        ExpectFresh(c, first, again);
+    }
+}
+
+} // namespace
+} // namespace orvanta
