@@ -18,38 +18,22 @@
 namespace orvanta {
 namespace {
 
-// The geometry of a zoom level at 15 twips per pixel: width, height, radius, centre x and y.
-struct Zoom {
-    Integer zoom, width, height, radius, centreX, centreY;
-    Single fontSize;
-};
-constexpr Zoom zoom1 { 1, 7500, 5625, 3150, 3750, 3465, 8 };
-constexpr Zoom zoom5 { 5, 15900, 11085, 6675, 7950, 7350, 12 };
+using test::ZoomGeometry;
+const ZoomGeometry& zoom1 = test::zoomGeometry[0];
+const ZoomGeometry& zoom5 = test::zoomGeometry[4];
 
-State StartUp(const Zoom& z)
+// The start-up State at a zoom level, the shadow at 15:00.
+State StartUp(const ZoomGeometry& z)
 {
-    State s = test::ReadyState();
-    s.twipsPerPixelX = s.twipsPerPixelY = 15;
-    s.zoom = z.zoom;
-    s.diagramWidth = z.width;
-    s.diagramHeight = z.height;
-    s.domeRadius = z.radius;
-    s.domeCentreX = z.centreX;
-    s.domeCentreY = z.centreY;
-    s.latitude = -23.45f;
-    s.month = 6;
-    s.day = 22;
-    s.viewAzimuth = static_cast<Single>(55 * s.degToRad);
-    s.viewTilt = static_cast<Single>(10 * s.degToRad);
-    s.diagramMode = 12;
+    State s = test::StartUpState();
+    test::SetZoom(s, z.zoom);
     s.shadowHour = 15;
-    DayHours(s);
     return s;
 }
 
 // Each iteration draws the view a degree round from the last one, so that every picture is painted
 // (the canvas keeps a picture drawn again from the same inputs); unchanged, the same view every time.
-void Draw(benchmark::State& bench, const Zoom& z, Integer mode, Integer shadowOn, qreal ratio,
+void Draw(benchmark::State& bench, const ZoomGeometry& z, Integer mode, Integer shadowOn, qreal ratio,
     bool unchanged = false)
 {
     State s = StartUp(z);
@@ -81,7 +65,7 @@ void YearViewRecordingOnly(benchmark::State& bench)
 
 // DiagramSvg as Copy, Picture runs it: a copy of the State drawn on an SVG canvas of the
 // picture's size, then written out.
-void Svg(benchmark::State& bench, const Zoom& z, Integer mode, Integer shadowOn)
+void Svg(benchmark::State& bench, const ZoomGeometry& z, Integer mode, Integer shadowOn)
 {
     State s = StartUp(z);
     s.diagramMode = mode;

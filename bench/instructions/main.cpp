@@ -60,28 +60,15 @@ template <typename Action> void Measure(const char* name, Action action)
 // the view 55 degrees round and 10 degrees down), at a device pixel ratio.
 void DrawYearZoom5(qreal ratio, const char* name)
 {
-    State s = test::ReadyState();
-    s.twipsPerPixelX = s.twipsPerPixelY = 15;
-    s.zoom = 5;
-    s.diagramWidth = 15900;
-    s.diagramHeight = 11085;
-    s.domeRadius = 6675;
-    s.domeCentreX = 7950;
-    s.domeCentreY = 7350;
-    s.latitude = -23.45f;
-    s.month = 6;
-    s.day = 22;
-    s.viewAzimuth = static_cast<Single>(55 * s.degToRad);
-    s.viewTilt = static_cast<Single>(10 * s.degToRad);
-    s.diagramMode = 12;
-    DayHours(s);
+    State s = test::StartUpState();
+    test::SetZoom(s, 5);
     QtCanvas canvas(Rgb(255, 255, 255), 15, 15);
     canvas.FontSize = 12;
     canvas.SetSize(s.diagramWidth, s.diagramHeight, 2, ratio);
-    DrawDiagram(s, canvas, "Lat: 23.45\u00b0 S", "Jun 22"); // the first text of a process is slow
+    DrawDiagram(s, canvas, test::startLatitudeText, test::startDateText); // the first text is slow
     // A view one degree round, so that the picture differs from the one just drawn.
-    s.viewAzimuth = static_cast<Single>(56 * s.degToRad);
-    Measure(name, [&] { DrawDiagram(s, canvas, "Lat: 23.45\u00b0 S", "Jun 22"); });
+    test::SetView(s, 56, 10);
+    Measure(name, [&] { DrawDiagram(s, canvas, test::startLatitudeText, test::startDateText); });
 }
 
 void WindowActions()
