@@ -21,7 +21,7 @@ void BoxAccessible::ShowTable(const TableLabels& labels)
 
 void BoxAccessible::CellsChanged()
 {
-    if (!table || telling)
+    if (!table || telling || !QAccessible::isActive()) // nobody listens: nothing to compare
         return;
     telling = true;
     QTimer::singleShot(0, widget(), [this] {
