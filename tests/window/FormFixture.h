@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Finding Form1's controls by objectName, as a user's tools would, and the screens the tests use.
+// Finding Form1's controls by objectName, as a user's tools would, the screens the tests use, and
+// the Help menu's entries.
+#include <QAction>
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <array>
 #include <gtest/gtest.h>
 
 #include "window/Form1.h"
@@ -31,6 +34,17 @@ inline std::string NameOf(const QObject* o)
     std::string name = o->objectName().toStdString();
     const QVariant index = o->property("index");
     return index.isValid() ? name + "(" + std::to_string(index.toInt()) + ")" : name;
+}
+
+// The Help menu's entries with the titles of the boxes they show.
+struct HelpEntry {
+    QAction* entry;
+    const char* title;
+};
+inline std::array<HelpEntry, 3> HelpEntries(const Form1& form)
+{
+    return { { { form.MGlossary, "  Sun's Position Glossary " }, { form.MRefer, "  References" },
+        { form.Sobre, "  About Orvanta 2.0" } } };
 }
 
 } // namespace orvanta::test

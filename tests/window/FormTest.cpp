@@ -340,11 +340,7 @@ TEST_F(FormTest, CopyPutsTheCoordinatesOrTheDiagramOnTheClipboard)
 
 TEST_F(FormTest, HelpEntriesShowTheirMessage)
 {
-    const struct {
-        QAction* entry;
-        const char* title;
-    } entries[] = { { form.MGlossary, "  Sun's Position Glossary " }, { form.MRefer, "  References" },
-        { form.Sobre, "  About Orvanta 2.0" } };
+    const auto entries = test::HelpEntries(form);
     for (const auto& e : entries) {
         QString shown;
         QTimer::singleShot(0, [&] {

@@ -141,11 +141,7 @@ TEST_F(ReaderActions, WhileAHelpMessageIsOpenTheWindowRefusesEveryAction)
 // closed: the press returns at once, and the box opens afterwards.
 TEST_F(ReaderActions, AHelpEntryPressedByAReaderOpensItsBoxAfterThePressHasReturned)
 {
-    const struct {
-        QAction* entry;
-        const char* title;
-    } entries[] = { { form.MGlossary, "  Sun's Position Glossary " }, { form.MRefer, "  References" },
-        { form.Sobre, "  About Orvanta 2.0" } };
+    const auto entries = test::HelpEntries(form);
     for (const auto& e : entries) {
         SCOPED_TRACE(e.title);
         QStringList shown;
