@@ -77,19 +77,18 @@ TEST(ThinLine, KnownLinesCoverTheirEndPixelsAndOnePixelAStep)
     }
 }
 
-TEST(ThinLine, AgreesWithQtOnRandomLines)
+// Random lines of w x h images compared with Qt's, drawn with and without a clip: each end chosen
+// by end(w, h), until count lines have been compared or five differ.
+template <typename End> void CompareRandomLines(int count, End&& end)
 {
     std::mt19937 rng(17);
     const auto pick
         = [&rng](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
     int differing = 0;
     int compared = 0;
-    for (int i = 0; i < 120000 && differing < 5; ++i) {
+    for (int i = 0; compared < count && differing < 5; ++i) {
         const int w = pick(1, 48), h = pick(1, 48);
-        // Mostly near the image, some far outside it and some as long as the canvas allows (2^24).
-        const int reach = i % 10 == 0 ? 1 << 24 : i % 10 == 1 ? 3000 : 60;
-        const QPoint a(pick(-reach, w + reach), pick(-reach, h + reach));
-        QPoint b(pick(-reach, w + reach), pick(-reach, h + reach));
+        const QPoint a = end(pick, i, w, h), b = end(pick, i, w, h);
         if (a.x() == b.x() || a.y() == b.y())
             continue; // rows and columns are bands, never thin lines
         const QImage written = WrittenLine(w, h, a, b);
@@ -102,7 +101,31 @@ TEST(ThinLine, AgreesWithQtOnRandomLines)
         }
     }
     EXPECT_EQ(differing, 0);
-    EXPECT_GE(compared, 100000);
+    EXPECT_GE(compared, count);
+}
+
+TEST(ThinLine, AgreesWithQtOnRandomLinesInsideTheImage)
+{
+    CompareRandomLines(
+        100000, [](const auto& pick, int, int w, int h) { return QPoint(pick(0, w - 1), pick(0, h - 1)); });
+}
+
+// Qt cuts a line that leaves the image in floating point. Debian builds Qt with the compiler's
+// default, which fuses multiply and add where the machine has a fused instruction (arm64), and its
+// cut then moves by a hair. The writer keeps the unfused cut, as all the program's arithmetic does,
+// so that it draws the same pixels on every machine: such lines are held to Qt's own where the
+// machine has no fused multiply-add for Qt to use (x86-64's baseline).
+TEST(ThinLine, AgreesWithQtOnRandomLinesCutToTheImage)
+{
+#if defined(__FP_FAST_FMA)
+    GTEST_SKIP() << "Qt's own cut of a line to the image is fused on this machine; the lines inside the "
+                    "image are compared with Qt's here, these on a machine without fused multiply-add";
+#endif
+    // Mostly near the image, some far outside it and some as long as the canvas allows (2^24).
+    CompareRandomLines(100000, [](const auto& pick, int i, int w, int h) {
+        const int reach = i % 10 == 0 ? 1 << 24 : i % 10 == 1 ? 3000 : 60;
+        return QPoint(pick(-reach, w + reach), pick(-reach, h + reach));
+    });
 }
 
 } // namespace
