@@ -90,8 +90,12 @@ build-arm64: deps-arm64
 	cmake --preset arm64
 	cmake --build --preset arm64
 
+# ARM64_TESTS=model-and-drawing builds and runs only the tests of the model, the texts and the
+# drawing, which show that the numbers and the pictures come out as on amd64 (CI runs them so; the
+# window's, slow under qemu, run by default).
+ARM64_TESTS ?= all
 test-arm64: deps-arm64
-	cmake --preset arm64-tests
+	cmake --preset arm64-tests -DORVANTA_TESTS=$(ARM64_TESTS)
 	cmake --build --preset arm64-tests
 	ctest --preset arm64-tests
 
