@@ -37,8 +37,9 @@ n=$first
 while [ -z "$display" ] && [ "$n" -lt $((first + 10)) ]; do
     if [ ! -e "/tmp/.X$n-lock" ]; then
         : >"$work/ready"
-        # -displayfd: Xvfb writes the display's number once it accepts clients.
-        Xvfb ":$n" -nolisten tcp -screen 0 1280x1024x24 -displayfd 3 3>"$work/ready" 2>"$work/xvfb.log" &
+        # -displayfd: Xvfb writes the display's number once it accepts clients. -noreset: a server
+        # that resets when its last client leaves drops a client that connects meanwhile.
+        Xvfb ":$n" -nolisten tcp -noreset -screen 0 1280x1024x24 -displayfd 3 3>"$work/ready" 2>"$work/xvfb.log" &
         xpid=$!
         tries=0
         while [ ! -s "$work/ready" ] && running "$xpid" && [ $tries -lt 100 ]; do

@@ -53,9 +53,11 @@ def start_x_server(work):
         if os.path.exists(f"/tmp/.X{n}-lock"):
             continue
         read, write = os.pipe()
-        # -displayfd: the server writes its display's number once it accepts clients.
-        server = subprocess.Popen(["Xvfb", f":{n}", "-nolisten", "tcp", "-screen", "0", "1280x1024x24",
-                                   "-displayfd", str(write)], pass_fds=(write,),
+        # -displayfd: the server writes its display's number once it accepts clients. -noreset: a
+        # server that resets when its last client leaves (the AT-SPI bus launcher, which comes and
+        # goes as the program starts) drops a client that connects meanwhile.
+        server = subprocess.Popen(["Xvfb", f":{n}", "-nolisten", "tcp", "-noreset", "-screen", "0",
+                                   "1280x1024x24", "-displayfd", str(write)], pass_fds=(write,),
                                   stderr=open(os.path.join(work, "xvfb.log"), "w"))
         os.close(write)
         with os.fdopen(read) as ready:
