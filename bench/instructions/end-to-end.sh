@@ -24,7 +24,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+# -noreset: a server that resets when its last client leaves would forget xrdb's setting below.
+Xvfb "$display" -noreset -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
 pids="$! $pids"
 export DISPLAY="$display"
 sleep 1
