@@ -16,11 +16,9 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QLocale>
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -36,6 +34,7 @@
 #include <vector>
 
 #include "window/Form1.h"
+#include "window/StartingQt.h"
 
 extern char** environ;
 
@@ -118,8 +117,7 @@ int RunChild(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    QLocale::setDefault(QLocale::c());
+    orvanta::WriteNumbersWithAPoint();
 
     orvanta::Form1 form;
     QApplication::setFont(form.font());

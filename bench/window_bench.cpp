@@ -12,13 +12,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QLocale>
 #include <QTemporaryFile>
 #include <chrono>
-#include <clocale>
 
 #include "tests/support/OffscreenScreen.h"
 #include "window/Form1.h"
+#include "window/StartingQt.h"
 #include "window/controls/PictureBox.h"
 #include "window/controls/ScrollBar.h"
 
@@ -108,8 +107,7 @@ int main(int argc, char** argv)
     QTemporaryFile screens;
     orvanta::test::UseFullHdOffscreen(screens);
     QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C"); // as the program does
-    QLocale::setDefault(QLocale::c());
+    orvanta::WriteNumbersWithAPoint(); // as the program does
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/StartingQt.h"
 
+#include <QLocale>
 #include <algorithm>
 #include <array>
+#include <clocale>
 #include <string_view>
 
 namespace orvanta {
@@ -52,6 +54,12 @@ QByteArray PlatformsToTry(bool waylandDisplay, bool x11Display)
     if (x11Display)
         platforms += "xcb;";
     return platforms + "minimal";
+}
+
+void WriteNumbersWithAPoint()
+{
+    std::setlocale(LC_NUMERIC, "C");
+    QLocale::setDefault(QLocale::c());
 }
 
 } // namespace orvanta

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the program settles with Qt before its application object exists, read the way Qt reads
-// its own settings.
+// What the program settles with Qt as it starts: before its application object exists, read the
+// way Qt reads its own settings, and the numbers' locale after.
 
 #include <QByteArray>
 
@@ -21,5 +21,9 @@ bool PlatformOnCommandLine(int argc, const char* const argv[]);
 // in the order Qt itself tries them (Wayland, then X11), then "minimal", which always starts and
 // so tells that none of them could be reached. Empty when the session names no display.
 QByteArray PlatformsToTry(bool waylandDisplay, bool x11Display);
+
+// Numbers are written with a point in every language, by the C library and by Qt. Called once the
+// application exists, since it sets the C library's locale from the environment.
+void WriteNumbersWithAPoint();
 
 } // namespace orvanta

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program: one window, shown maximised.
 #include <QApplication>
-#include <QLocale>
 #include <QLoggingCategory>
-#include <clocale>
 #include <cstdio>
 
 #include "export/SelectionGuard.h"
@@ -45,9 +43,7 @@ int main(int argc, char* argv[])
     orvanta::SelectionGuard guard;
     // Wayland matches the window to its menu entry by this name (dist/org.example.orvanta.desktop).
     QGuiApplication::setDesktopFileName("org.example.orvanta");
-    // Numbers are written with a point in every language.
-    std::setlocale(LC_NUMERIC, "C");
-    QLocale::setDefault(QLocale::c());
+    orvanta::WriteNumbersWithAPoint();
 
     orvanta::Form1 form;
     QApplication::setFont(form.font()); // the message boxes speak in the window's font

@@ -16,10 +16,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLocale>
 #include <QPushButton>
 #include <QTemporaryFile>
-#include <clocale>
 #include <cstdio>
 
 #include "diagram/DrawDiagram.h"
@@ -29,6 +27,7 @@
 #include "tests/support/OffscreenScreen.h"
 #include "tests/support/ReadyState.h"
 #include "window/Form1.h"
+#include "window/StartingQt.h"
 #include "window/controls/ScrollBar.h"
 
 namespace orvanta {
@@ -104,8 +103,7 @@ int main(int argc, char** argv)
     QTemporaryFile screens;
     orvanta::test::UseFullHdOffscreen(screens);
     QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C"); // as the program does
-    QLocale::setDefault(QLocale::c());
+    orvanta::WriteNumbersWithAPoint(); // as the program does
     orvanta::DrawYearZoom5(1.0, "draw-year-zoom5");
     orvanta::DrawYearZoom5(2.0, "draw-year-zoom5-r2");
     orvanta::WindowActions();

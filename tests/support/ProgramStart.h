@@ -14,12 +14,11 @@
 //   return start.Warnings() > 0 ? 1 : status;
 
 #include <QApplication>
-#include <QLocale>
-#include <clocale>
 #include <cstdio>
 
 #include "export/SelectionGuard.h"
 #include "tests/support/QtMessages.h"
+#include "window/StartingQt.h"
 
 namespace orvanta::test {
 
@@ -28,8 +27,7 @@ public:
     ProgramStart(int& argc, char* argv[])
         : app(argc, argv)
     {
-        std::setlocale(LC_NUMERIC, "C");
-        QLocale::setDefault(QLocale::c());
+        WriteNumbersWithAPoint();
     }
     ProgramStart(const ProgramStart&) = delete;
     ProgramStart& operator=(const ProgramStart&) = delete;

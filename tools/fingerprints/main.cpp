@@ -20,17 +20,16 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
-#include <QLocale>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTextStream>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <random>
 
 #include "window/Form1.h"
+#include "window/StartingQt.h"
 #include "window/controls/PictureBox.h"
 #include "window/controls/ScrollBar.h"
 
@@ -109,8 +108,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    QLocale::setDefault(QLocale::c());
+    orvanta::WriteNumbersWithAPoint();
 
     Form1 form(orvanta::Screen { 1280, 1024, 96, 96 });
     QApplication::setFont(form.font());
