@@ -6,6 +6,9 @@
 #include <array>
 #include <clocale>
 #include <string_view>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace orvanta {
 
@@ -42,6 +45,24 @@ bool PlatformOnCommandLine(int argc, const char* const argv[])
         }
     }
     return named;
+}
+
+bool WaylandDisplayAnswers(const QByteArray& display, const QByteArray& runtimeDir)
+{
+    if (display.isEmpty() || (!display.startsWith('/') && runtimeDir.isEmpty()))
+        return false;
+    const QByteArray path = display.startsWith('/') ? display : runtimeDir + '/' + display;
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    if (static_cast<std::size_t>(path.size()) >= sizeof address.sun_path)
+        return false;
+    std::copy(path.begin(), path.end(), address.sun_path);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return false;
+    const bool answers = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(socket);
+    return answers;
 }
 
 QByteArray PlatformsToTry(bool waylandDisplay, bool x11Display)

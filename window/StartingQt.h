@@ -17,7 +17,13 @@ bool ScaleFactorBelowOne(const QByteArray& setting);
 // Qt takes neither "-platform=name" nor the flag with nothing after it.
 bool PlatformOnCommandLine(int argc, const char* const argv[]);
 
-// The platforms for Qt to try when the user chose none: those of the displays the session names,
+// True when a Wayland compositor answers at the socket WAYLAND_DISPLAY names, found as the Wayland
+// library finds it: the path itself when it is absolute, else that name in XDG_RUNTIME_DIR. A
+// display named but not served (a session that ended, a shell started from one) counts as none,
+// as Qt's Wayland platform would otherwise say that it failed before falling back.
+bool WaylandDisplayAnswers(const QByteArray& display, const QByteArray& runtimeDir);
+
+// The platforms for Qt to try when the user chose none: those of the displays the session offers,
 // in the order Qt itself tries them (Wayland, then X11), then "minimal", which always starts and
 // so tells that none of them could be reached. Empty when the session names no display.
 QByteArray PlatformsToTry(bool waylandDisplay, bool x11Display);

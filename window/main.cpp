@@ -7,6 +7,7 @@
 #include "export/SelectionGuard.h"
 #include "window/Form1.h"
 #include "window/StartingQt.h"
+#include "window/controls/Utf8Characters.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ int main(int argc, char* argv[])
         = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || orvanta::PlatformOnCommandLine(argc, argv);
     if (!chosen) {
         const QByteArray platforms = orvanta::PlatformsToTry(
-            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"), !qEnvironmentVariableIsEmpty("DISPLAY"));
+            orvanta::WaylandDisplayAnswers(qgetenv("WAYLAND_DISPLAY"), qgetenv("XDG_RUNTIME_DIR")),
+            !qEnvironmentVariableIsEmpty("DISPLAY"));
         if (platforms.isEmpty()) {
             std::fputs(noDisplay, stderr);
             return 1;
@@ -33,6 +35,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", platforms); // displays that cannot be reached fall back quietly
         QLoggingCategory::setFilterRules("qt.qpa.*=false");
     }
+    orvanta::ChooseUtf8Characters(); // a system with no locale set starts quietly too
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QString());
     if (!chosen && QApplication::platformName() == "minimal") {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program started as its own main starts it, for the drivers that run it whole (the memcheck
-// driver, the clipboard's owner in the X11 test): the application, numbers written with a point,
-// the clipboard's guard, and every warning of Qt printed and counted.
+// driver, the clipboard's owner in the X11 test): the application in UTF-8 characters, numbers
+// written with a point, the clipboard's guard, and every warning of Qt printed and counted.
 //
 //   orvanta::test::ProgramStart start(argc, argv);
 //   int status = 0;
@@ -19,6 +19,7 @@
 #include "export/SelectionGuard.h"
 #include "tests/support/QtMessages.h"
 #include "window/StartingQt.h"
+#include "window/controls/Utf8Characters.h"
 
 namespace orvanta::test {
 
@@ -38,6 +39,7 @@ private:
     // Installed before the application, so that a warning while Qt starts counts too.
     static bool Count(int& warnings)
     {
+        ChooseUtf8Characters();
         TakeQtMessages([&warnings](const std::string& what) {
             std::fprintf(stderr, "%s\n", what.c_str());
             ++warnings;

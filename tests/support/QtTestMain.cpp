@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/QtMessages.h"
+#include "window/controls/Utf8Characters.h"
 
 namespace {
 bool warnedOutsideTests = false; // static: Qt may still speak while the program ends
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
 {
     orvanta::test::PrivateRuntimeDir runtimeDir; // before Qt looks for one
     qputenv("QT_QPA_PLATFORM", "offscreen"); // tests never need a display
+    orvanta::ChooseUtf8Characters(); // as the program does, so that no locale at all is quiet too
     orvanta::test::TakeQtMessages([](const std::string& what) {
         if (::testing::UnitTest::GetInstance()->current_test_info()) {
             ADD_FAILURE() << what;

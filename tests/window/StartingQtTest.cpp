@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the program settles with Qt before it starts.
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <vector>
 
 #include "window/StartingQt.h"
@@ -64,6 +68,52 @@ TEST(StartingQt, APlatformOnTheCommandLineIsSeenAsQtReadsIt)
             line += std::string(" ") + a;
         EXPECT_EQ(PlatformOnCommandLine(static_cast<int>(argv.size()), argv.data()), c.named) << line;
     }
+}
+
+// A listening Unix socket, as a Wayland compositor offers one; closed (its file left behind, as a
+// compositor that crashed leaves it) by Close().
+class Compositor {
+public:
+    explicit Compositor(const QByteArray& path)
+    {
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        std::copy(path.begin(), path.end(), address.sun_path);
+        listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool bound = ::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        EXPECT_TRUE(bound && ::listen(listening, 4) == 0) << path.constData();
+    }
+    ~Compositor() { Close(); }
+    Compositor(const Compositor&) = delete;
+    Compositor& operator=(const Compositor&) = delete;
+    void Close()
+    {
+        if (listening >= 0)
+            ::close(listening);
+        listening = -1;
+    }
+
+private:
+    int listening = -1;
+};
+
+TEST(StartingQt, AWaylandDisplayCountsOnlyWhereACompositorAnswers)
+{
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const QByteArray dir = runtime.path().toUtf8();
+    Compositor served(dir + "/wayland-served");
+    Compositor ended(dir + "/wayland-ended");
+    ended.Close();
+
+    EXPECT_TRUE(WaylandDisplayAnswers("wayland-served", dir));
+    EXPECT_TRUE(WaylandDisplayAnswers(dir + "/wayland-served", "")); // a path needs no runtime dir
+    EXPECT_TRUE(WaylandDisplayAnswers(dir + "/wayland-served", "/nowhere"));
+    EXPECT_FALSE(WaylandDisplayAnswers("wayland-ended", dir)); // its file is left, nobody listens
+    EXPECT_FALSE(WaylandDisplayAnswers("wayland-nobody", dir));
+    EXPECT_FALSE(WaylandDisplayAnswers("wayland-served", "")); // a name alone is looked for nowhere
+    EXPECT_FALSE(WaylandDisplayAnswers("", dir));
+    EXPECT_FALSE(WaylandDisplayAnswers("/" + QByteArray(200, 'w'), "")); // longer than a socket's name
 }
 
 TEST(StartingQt, ThePlatformsToTryFollowTheSessionsDisplaysAndEndInMinimal)

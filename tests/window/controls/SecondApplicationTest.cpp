@@ -8,6 +8,7 @@
 
 #include "tests/support/QtMessages.h"
 #include "window/controls/ScrollBar.h"
+#include "window/controls/Utf8Characters.h"
 
 using namespace orvanta;
 
@@ -24,6 +25,7 @@ TEST(SecondApplication, ScrollBarsGetALiveStyleInEachApplication)
     orvanta::test::PrivateRuntimeDir runtimeDir;
     orvanta::test::TakeQtMessages([](const std::string& what) { ADD_FAILURE() << what; });
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    ChooseUtf8Characters();
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
         int argc = 1;
