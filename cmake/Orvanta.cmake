@@ -11,6 +11,11 @@ target_compile_options(orvanta_options INTERFACE
     -Wall -Wextra -Wpedantic -Wshadow
     # Single and Double arithmetic must round exactly as written: no fused multiply-add, no fast math.
     -ffp-contract=off -fno-fast-math)
+# No call to anything Qt has deprecated up to the newest Qt the project is built with (6.11, on
+# Debian testing), so that a call Qt newly deprecates fails the build there first.
+# QT_DISABLE_DEPRECATED_BEFORE is Qt 6.4's name for the same limit.
+target_compile_definitions(orvanta_options INTERFACE
+    QT_DISABLE_DEPRECATED_UP_TO=0x060B00 QT_DISABLE_DEPRECATED_BEFORE=0x060B00)
 
 # The folder a library's headers are found in by its users.
 function(orvanta_stage_headers target)

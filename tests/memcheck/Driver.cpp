@@ -30,7 +30,8 @@ int main(int argc, char* argv[])
         QApplication::setFont(form.font());
         form.showMaximized();
         QTimer::singleShot(0, &form, [&form, events, seed] {
-            QApplication::setActiveWindow(&form);
+            form.activateWindow();
+            static_cast<void>(QTest::qWaitForWindowActive(&form));
             std::mt19937_64 rng(seed);
             for (long i = 0; i < events; ++i) {
                 orvanta::test::Perform(form, orvanta::test::RandomEvent(rng, form));

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Setting the slider inside a ScrollBar past the layer must not build: the bar's numbers are Min,
-// Max and Value (tests/CMakeLists.txt builds this and expects the compiler to refuse).
+// The slider inside a ScrollBar cannot be set past the layer: the bar's numbers are Min, Max and
+// Value. The call that sets a QScrollBar's slider does not compile on a ScrollBar; this file builds
+// only while that holds (tests/CMakeLists.txt builds it).
 #include "window/controls/ScrollBar.h"
 
-void SetPastTheLayer(orvanta::ScrollBar& bar) { bar.setValue(3); }
+template <typename Bar>
+concept SetsItsSlider = requires(Bar& bar) { bar.setValue(3); };
+
+static_assert(SetsItsSlider<QScrollBar>, "the probe's call is the one that sets a QScrollBar's slider");
+static_assert(!SetsItsSlider<orvanta::ScrollBar>, "a ScrollBar's slider can be set past the layer");

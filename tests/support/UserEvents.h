@@ -144,7 +144,7 @@ inline void ChooseFromCopyMenu(Form1& form, Qt::Key item)
     // A menu that did not open or close shows in what the clipboard holds afterwards.
     static_cast<void>(QTest::qWaitFor([&] { return !form.Mcop1->isVisible(); }, 1000));
     QApplication::processEvents(); // the platform's own news of the closed menu first
-    QApplication::setActiveWindow(&form);
+    form.activateWindow();
     static_cast<void>(QTest::qWaitForWindowActive(&form));
 }
 

@@ -221,7 +221,7 @@ TEST_F(FormTest, Line1LiesOnTheParallelAboveTheGlobeWithoutTouchingIt)
 TEST_F(FormTest, TheDiagramShowsItsImageInsideTheBorderAndNoFocusFrame)
 {
     form.show();
-    QApplication::setActiveWindow(&form);
+    form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     ASSERT_EQ(QApplication::focusWidget(), form.Picture1);
     const QImage image = form.Picture1->Canvas().Image();
@@ -236,7 +236,7 @@ TEST_F(FormTest, TheDiagramShowsItsImageInsideTheBorderAndNoFocusFrame)
 TEST_F(FormTest, TabWalksTheControlsInTheFormsOrder)
 {
     form.show();
-    QApplication::setActiveWindow(&form);
+    form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     ASSERT_EQ(QApplication::focusWidget(), form.Picture1) << "the window opens with the focus on the diagram";
 
@@ -315,14 +315,15 @@ TEST_F(FormTest, TheMenusHaveTheirCaptionsAndALetterForEachEntry)
 TEST_F(FormTest, AltHOpensHelpAndAltXClosesTheWindow)
 {
     form.show();
-    QApplication::setActiveWindow(&form);
+    form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     QTest::keyClick(&form, Qt::Key_H, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.MHelp->isVisible(); }, 1000));
     QTest::keyClick(form.MHelp, Qt::Key_Escape);
     QTest::keyClick(form.MHelp, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form.MHelp->isVisible(); }, 1000)) << "Escape closes the menu";
-    QApplication::setActiveWindow(&form);
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     QTest::keyClick(&form, Qt::Key_X, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }, 1000)) << "closed without a question";
 }

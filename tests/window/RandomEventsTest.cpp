@@ -121,7 +121,7 @@ protected:
     void SetUp() override
     {
         form.showMaximized();
-        QApplication::setActiveWindow(&form);
+        form.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     }
 

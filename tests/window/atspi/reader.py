@@ -215,6 +215,21 @@ def bars_tell_of_a_new_value_once(app):
     heard.stop()
 
 
+# Newer AT-SPI registries (at-spi2-core 2.62) ask every application for GetApplicationBusAddress,
+# which Qt's bridge does not implement, and Qt says so in a line of its own: Qt's, not the program's.
+QT_LACKS_BUS_ADDRESS = ('qt.accessibility.atspi: AtSpiAdaptor::applicationInterface does not implement '
+                        '"GetApplicationBusAddress"')
+
+
+def said_by_the_program(said):
+    lines = said.splitlines(keepends=True)
+    kept = [line for line in lines if not line.startswith(QT_LACKS_BUS_ADDRESS)]
+    if len(kept) < len(lines):
+        print("note: this registry asks for GetApplicationBusAddress, which Qt's AT-SPI bridge lacks;"
+              " Qt's line saying so is not counted as the program's")
+    return "".join(kept)
+
+
 def main():
     program = sys.argv[1]
     work = tempfile.mkdtemp()
@@ -246,7 +261,7 @@ def main():
         server.wait()
         said = open(log).read()
         shutil.rmtree(work)
-    check(said == "", "the program says nothing on the way", said)
+    check(said_by_the_program(said) == "", "the program says nothing on the way", said)
     return 1 if failures else 0
 
 

@@ -31,7 +31,7 @@ protected:
         cell->setAutoFillBackground(true);
         highlight = picture->palette().color(QPalette::Highlight);
         window.show();
-        QApplication::setActiveWindow(&window);
+        window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 

@@ -364,7 +364,7 @@ TEST(ScrollBarFocus, TheFocusedBarOutlinesItsThumb)
     bar.setGeometry(10, 10, 200, 17);
     other.setGeometry(10, 40, 200, 17);
     host.show();
-    QApplication::setActiveWindow(&host);
+    host.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
     const QColor highlight = bar.palette().color(QPalette::Highlight);
     const QPoint corner = bar.PartRect(QStyle::SC_ScrollBarSlider).topLeft();
