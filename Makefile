@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands a newcomer needs: `make run` and `make test`. Both install what is missing first.
-.PHONY: all deps build tests run test test-debug bench bench-instructions asan assets package check-package soak memcheck \
-	fingerprints clean deps-arm64 build-arm64 test-arm64 package-arm64 check-arm64
+.PHONY: all deps build tests run test test-debug test-clang bench bench-instructions asan assets package check-package soak \
+	memcheck fingerprints clean deps-arm64 build-arm64 test-arm64 package-arm64 check-arm64 check-releases
 
 # Builds are reproducible: times written into the program and the package are the last commit's.
 SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
@@ -35,6 +35,13 @@ test-debug: deps
 	cmake --preset debug
 	cmake --build --preset debug
 	ctest --preset debug
+
+# The tests build made with the machine's Clang (build/clang), and its tests.
+test-clang:
+	@tools/install-deps.sh --clang
+	cmake --preset clang
+	cmake --build --preset clang
+	ctest --preset clang
 
 bench: tests
 	@for b in build/tests/bench/*_bench; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
@@ -106,6 +113,13 @@ package-arm64: build-arm64
 # Builds, tests and packages for arm64, and judges the package as check-package does.
 check-arm64: test-arm64 package-arm64
 	tools/check-package.sh build/arm64 arm64
+
+# The README's make test and make check-package on fresh minimal roots of Debian 13 and testing,
+# made with debootstrap and removed afterwards (needs root or sudo); one line per release.
+# RELEASES="trixie" chooses others.
+RELEASES ?= trixie testing
+check-releases:
+	tools/check-releases.sh $(RELEASES)
 
 clean:
 	rm -rf build

@@ -61,5 +61,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # are loaded at run time, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins")
+# On a Wayland desktop the program opens a window of its own through Qt's Wayland platform, sharp at
+# the desktop's scale; without it, it runs through the desktop's X11 server. Up to Qt 6.9 that
+# platform is the package qt6-wayland, which Debian 13's Qt recommends and Debian 12's does not;
+# from Qt 6.10 on it is part of qt6-qpa-plugins.
+if(Qt6_VERSION VERSION_LESS 6.10)
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+endif()
 
 include(CPack)

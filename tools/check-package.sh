@@ -69,7 +69,16 @@ done
 # compile is checked on the second build below. Every other check must pass. (Its search for stack
 # clash probes reads x86 code only: on an arm64 program the machine's objdump says it cannot
 # disassemble it, and that check stays unknown, as it does for amd64.)
-out=$(hardening-check --nocfprotection --nofortify "$root"/usr/bin/orvanta 2>&1)
+# From devscripts 2.25 (Debian 13) on, hardening-check also asks every program for arm64's branch
+# protection, which an amd64 program cannot have; it then takes --nobranchprotection, which Debian
+# 12's does not know. So the option is given where the tool knows it, for a program not for arm64.
+options=(--nocfprotection --nofortify)
+arch=$(dpkg-deb -f "$deb" Architecture)
+if [ "$arch" != arm64 ] && hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
+    options+=(--nobranchprotection)
+    echo "check-package: this hardening-check looks for arm64's branch protection, not asked of an $arch program"
+fi
+out=$(hardening-check "${options[@]}" "$root"/usr/bin/orvanta 2>&1)
 verdict hardening-check $? "$out"
 
 # Single and Double steps round as written only where no multiply and add are fused into one: every

@@ -6,16 +6,23 @@
 #   tools/install-deps.sh           what `make run` and `make test` need, on any Debian architecture
 #   tools/install-deps.sh --arm64   also the arm64 cross build (`make check-arm64`): the cross
 #                                   compiler, the emulator and the arm64 libraries beside the native ones
+#   tools/install-deps.sh --clang   also the machine's Clang, for the build made with it (`make test-clang`)
+#   tools/install-deps.sh --releases  also debootstrap, which makes the roots of `make check-releases`
 set -euo pipefail
 
 fail() { echo "install-deps: $*" >&2; exit 1; }
 
 arm64=0
-case "${1:-}" in
-"") ;;
---arm64) arm64=1 ;;
-*) fail "usage: tools/install-deps.sh [--arm64]" ;;
-esac
+clang=0
+releases=0
+for option in "$@"; do
+    case "$option" in
+    --arm64) arm64=1 ;;
+    --clang) clang=1 ;;
+    --releases) releases=1 ;;
+    *) fail "usage: tools/install-deps.sh [--arm64] [--clang] [--releases]" ;;
+    esac
+done
 
 # The one list of packages the project needs.
 packages=(
@@ -33,6 +40,11 @@ packages=(
     at-spi2-core dbus python3-pyatspi # the screen reader's bus and a client on it
 )
 
+# Clang and its sanitizers' runtime (the two-thread test builds with ThreadSanitizer).
+[ $clang -eq 0 ] || packages+=(clang libclang-rt-dev)
+# The minimal roots of other Debian releases that the release check builds and tests in.
+[ $releases -eq 0 ] || packages+=(debootstrap)
+
 # The arm64 build's libraries are those above, for arm64. On an arm64 machine they are the native
 # ones; elsewhere Debian installs them beside the native ones (multiarch), and the program is built
 # with the cross compiler and tested under the emulator, with the native Qt's moc, rcc and uic.
@@ -46,34 +58,44 @@ if [ $arm64 -eq 1 ] && [ "$(dpkg --print-architecture)" != arm64 ]; then
     )
 fi
 
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || fail "need root or sudo to install: ${missing[*]}"
     sudo=(sudo)
 fi
-
 lists_fresh=0
 refresh() { "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 update -qq >/dev/null || fail "apt-get update failed"; lists_fresh=1; }
 
-# The package lists know arm64 packages only once dpkg takes arm64 as a foreign architecture.
-if [ $cross -eq 1 ] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
-    echo "install-deps: adding arm64 as a foreign architecture"
-    "${sudo[@]}" dpkg --add-architecture arm64 || fail "dpkg --add-architecture arm64 failed"
-    refresh
-fi
+# install_missing PACKAGE...: installs those of them that are not installed yet.
+install_missing() {
+    local missing=() p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    [ ${#sudo[@]} -eq 0 ] || command -v sudo >/dev/null || fail "need root or sudo to install: ${missing[*]}"
 
-# Package lists are missing on a fresh image; a package unknown to them means they are stale.
-if ! compgen -G '/var/lib/apt/lists/*_Packages' >/dev/null; then refresh; fi
-for p in "${missing[@]}"; do
-    if [ $lists_fresh -eq 0 ] && ! apt-cache show "$p" >/dev/null 2>&1; then refresh; fi
-done
+    # The package lists know arm64 packages only once dpkg takes arm64 as a foreign architecture.
+    if [ $cross -eq 1 ] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+        echo "install-deps: adding arm64 as a foreign architecture"
+        "${sudo[@]}" dpkg --add-architecture arm64 || fail "dpkg --add-architecture arm64 failed"
+        refresh
+    fi
 
-echo "install-deps: installing ${missing[*]}"
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}" >/dev/null \
-    || fail "could not install: ${missing[*]}"
+    # Package lists are missing on a fresh image; a package unknown to them means they are stale.
+    if ! compgen -G '/var/lib/apt/lists/*_Packages' >/dev/null; then refresh; fi
+    for p in "${missing[@]}"; do
+        if [ $lists_fresh -eq 0 ] && ! apt-cache show "$p" >/dev/null 2>&1; then refresh; fi
+    done
+
+    echo "install-deps: installing ${missing[*]}"
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}" >/dev/null \
+        || fail "could not install: ${missing[*]}"
+}
+
+install_missing "${packages[@]}"
+
+# Qt's Wayland platform, which a desktop session offers the program first: a package of its own,
+# qt6-wayland, up to Qt 6.9 (Debian 12 and 13); part of qt6-qpa-plugins from Qt 6.10 on (testing),
+# where qt6-wayland holds only Qt's compositor.
+platforms=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/qt6/plugins/platforms
+compgen -G "$platforms/libqwayland*.so" >/dev/null || install_missing qt6-wayland

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The README's commands on the Debian releases people install today, each in a fresh minimal root
+# made with debootstrap from this machine's Debian mirror: the project's packages installed by
+# tools/install-deps.sh, then `make test` and `make check-package`, with no locale set. Prints one
+# line per release with its test summary and the package's verdict; a release's whole output is
+# kept in build/releases/RELEASE.log.
+#   tools/check-releases.sh [RELEASE ...]   trixie (Debian 13) and testing by default
+# Needs root, or sudo. Each root is made in build/releases/ and removed afterwards; its mounts live
+# in a mount namespace of its own, so they end with it, even when the run is stopped halfway.
+# Testing moves under the project: where its root cannot be made or its packages cannot be
+# installed (the archive in the middle of a transition), its line says so and that alone does not
+# fail the run; once its packages are in, a failed build, test or check does.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+
+if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "check-releases: needs root or sudo" >&2; exit 1; }
+    exec sudo --preserve-env=SOURCE_DATE_EPOCH,CMAKE_BUILD_PARALLEL_LEVEL "$0" "$@"
+fi
+[ $# -gt 0 ] || set -- trixie testing
+: "${SOURCE_DATE_EPOCH:=$(git log -1 --format=%ct 2>/dev/null)}"
+tools/install-deps.sh --releases || exit 1
+
+# The Debian mirror this machine installs from (its first deb.debian.org-style URI that is not the
+# security archive's), or Debian's own.
+mirror() {
+    local uri
+    uri=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources 2>/dev/null |
+        sed -nE 's#^(deb[[:space:]]+(\[[^]]*\][[:space:]]+)?|URIs:[[:space:]]+)(https?://[^[:space:]]*/debian)/?([[:space:]].*)?$#\3#p' |
+        head -n 1)
+    echo "${uri:-http://deb.debian.org/debian}"
+}
+
+# inside ROOT COMMAND: runs COMMAND with sh in ROOT, in a mount namespace of its own that holds the
+# root's /proc, /sys and /dev, with nothing in its environment but a path, a home, the build's
+# epoch and its parallel jobs where those are set: no locale.
+inside() {
+    unshare --mount --propagation private sh -c '
+        set -e
+        mount -t proc proc "$1/proc"
+        mount -t sysfs sys "$1/sys"
+        mount --rbind /dev "$1/dev"
+        mount -t tmpfs shm "$1/dev/shm"
+        exec chroot "$1" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
+            SOURCE_DATE_EPOCH="$3" ${4:+CMAKE_BUILD_PARALLEL_LEVEL="$4"} sh -c "$2"' \
+        inside "$1" "$2" "$SOURCE_DATE_EPOCH" "${CMAKE_BUILD_PARALLEL_LEVEL:-}"
+}
+
+# remove ROOT: removes a root made here, on this file system only (never through a mount).
+remove() {
+    if grep -qF " $(realpath -m "$1")/" /proc/self/mountinfo; then
+        echo "check-releases: $1 has mounts in this namespace; not removed" >&2
+        return 1
+    fi
+    rm -rf --one-file-system "$1"
+}
+
+mkdir -p build/releases
+source_mirror=$(mirror)
+failed=()
+for release in "$@"; do
+    root=build/releases/$release
+    log=build/releases/$release.log
+    moving=0 name= versions=
+    [ "$release" = testing ] || [ "$release" = unstable ] || [ "$release" = sid ] && moving=1
+    remove "$root" || exit 1
+    : >"$log"
+
+    # Debian 12's debootstrap has no script for testing's code name; sid's fits every later one.
+    script=/usr/share/debootstrap/scripts/$release
+    [ -e "$script" ] || script=/usr/share/debootstrap/scripts/sid
+    step=root
+    if debootstrap --variant=minbase --include=make,ca-certificates "$release" "$root" "$source_mirror" "$script" \
+        >>"$log" 2>&1; then
+        # A snapshot of testing may be past the Valid-Until date of its Release file.
+        echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99check-releases"
+        cp /etc/resolv.conf "$root/etc/resolv.conf"
+        mkdir "$root/src"
+        git ls-files -z --cached --others --exclude-standard | tar --null -T - -cf - | tar -xf - -C "$root/src"
+        step=packages
+        if inside "$root" 'cd /src && tools/install-deps.sh' >>"$log" 2>&1; then
+            step=test
+            if inside "$root" 'cd /src && make test' >>"$log" 2>&1; then
+                step=check-package
+                inside "$root" 'cd /src && make check-package' >>"$log" 2>&1 && step=done
+            fi
+        fi
+        name=$(. "$root/etc/os-release" 2>/dev/null && echo "$PRETTY_NAME")
+        versions=$(inside "$root" 'dpkg-query -W -f "Qt \${Version}" qt6-base-dev 2>/dev/null; echo; g++ -dumpfullversion 2>/dev/null' 2>/dev/null |
+            sed 's/+dfsg.*//; s/^\([0-9]\)/g++ \1/' | paste -sd, - | sed 's/,/, /g')
+    fi
+    tests=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1)
+    package=$(grep -E '^check-package: (all checks passed|FAILED)' "$log" | tail -n 1)
+    case $step in
+    done) line="$tests; $package" ;;
+    root) line="its root could not be made from $source_mirror" ;;
+    packages) line="its packages could not be installed" ;;
+    test) line="make test failed: ${tests:-it did not build}" ;;
+    check-package) line="$tests; make check-package failed: ${package:-$(tail -n 1 "$log")}" ;;
+    esac
+    if [ $step != done ]; then
+        if [ $moving -eq 1 ] && { [ $step = root ] || [ $step = packages ]; }; then
+            line="$line (the archive may be in the middle of a transition): not counted as a failure"
+        else
+            failed+=("$release")
+        fi
+    fi
+    echo "check-releases: $release${name:+ ($name${versions:+; $versions})}: $line"
+    remove "$root"
+done
+
+if [ ${#failed[@]} -ne 0 ]; then
+    echo "check-releases: FAILED: ${failed[*]} (see build/releases/RELEASE.log)"
+    exit 1
+fi
