@@ -62,8 +62,9 @@ for command in validate validate-tree; do
     verdict "appstreamcli $command" $status "$out"
 done
 
-# Debian 12's C library and start files carry no control-flow protection marks, so no program
-# built on it shows them. The program makes no libc call that fortification could check (its
+# The C start files of Debian 12, 13 and testing carry no control-flow protection marks, so no
+# program built on them shows them (from 13 on the compiler's own marks are there, and the linker
+# drops them). The program makes no libc call that fortification could check (its
 # memcpy, memmove and memset come from the standard library's templates with sizes unknown at
 # compile time), so hardening-check finds no fortified function; that the flag reached every
 # compile is checked on the second build below. Every other check must pass. (Its search for stack
@@ -74,7 +75,8 @@ done
 # 12's does not know. So the option is given where the tool knows it, for a program not for arm64.
 options=(--nocfprotection --nofortify)
 arch=$(dpkg-deb -f "$deb" Architecture)
-if [ "$arch" != arm64 ] && hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
+usage=$(hardening-check --help 2>&1) # its help ends with a failing status
+if [ "$arch" != arm64 ] && grep -q -- --nobranchprotection <<<"$usage"; then
     options+=(--nobranchprotection)
     echo "check-package: this hardening-check looks for arm64's branch protection, not asked of an $arch program"
 fi
