@@ -42,7 +42,8 @@ int main(int argc, char* argv[])
         std::fputs(noDisplay, stderr);
         return 1;
     }
-    // Another program's clipboard request that would corrupt Qt's memory is refused before Qt sees it.
+    // Another program's requests for several clipboard conversions at once (MULTIPLE) are answered by
+    // the guard from one reading of their list: Qt's own answer corrupts memory when the list is odd.
     orvanta::SelectionGuard guard;
     // Wayland matches the window to its menu entry by this name (dist/org.example.orvanta.desktop).
     QGuiApplication::setDesktopFileName("org.example.orvanta");

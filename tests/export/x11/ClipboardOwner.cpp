@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program as another program on the X display meets it: started as its own main starts it, the
-// day's coordinates copied with Copy > Coordinates, then running until another program takes the
-// clipboard over, when it ends. Exit status 1 when Qt warned on the way.
+// day's coordinates copied with Copy > Coordinates (or, given "picture", the diagram with Copy >
+// Picture), then running until another program takes the clipboard over, when it ends. Exit status
+// 1 when Qt warned on the way.
 #include <QClipboard>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
 
 #include "tests/support/ProgramStart.h"
 #include "window/Form1.h"
@@ -12,6 +14,7 @@
 int main(int argc, char* argv[])
 {
     orvanta::test::ProgramStart start(argc, argv);
+    const bool picture = argc > 1 && std::strcmp(argv[1], "picture") == 0;
     int status = 0;
     {
         orvanta::Form1 form;
@@ -23,9 +26,10 @@ int main(int argc, char* argv[])
             if (!QGuiApplication::clipboard()->ownsClipboard())
                 QApplication::quit();
         });
-        QTimer::singleShot(0, &form, [&form, &lost] {
-            form.CopTab->trigger();
-            std::puts("clipboard owner: the coordinates are on the clipboard");
+        QTimer::singleShot(0, &form, [&form, &lost, picture] {
+            (picture ? form.CopPic : form.CopTab)->trigger();
+            std::printf(
+                "clipboard owner: the %s on the clipboard\n", picture ? "picture is" : "coordinates are");
             std::fflush(stdout);
             lost.start(50);
         });

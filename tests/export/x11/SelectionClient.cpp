@@ -1,181 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Another program on the X display, hostile and polite by turns. With "check" it asks the owner of
-// the clipboard for MULTIPLE with property lists that hold no whole pairs of atoms (1, 3, 0 and
-// 2001 atoms, 8-bit items, no property at all) and with a well-formed one, in several rounds, and
-// checks each answer: a refusal for the lists without pairs, the converted text for the
-// well-formed one. Then it reads the clipboard's text again, which must be as at the start.
-// With "take" it takes the clipboard over, as a program that copies something else does, and keeps
-// it until it is ended.
+// Another program on the X display, hostile and polite by turns.
+// - "check": asks the owner of the clipboard for MULTIPLE with property lists that hold no whole
+//   pairs of atoms (1, 3, 0 and 2001 atoms, 8-bit items, no property at all), with one of more pairs
+//   than an owner reads, and with a well-formed one, in several rounds, and checks each answer: a
+//   refusal for the malformed lists, the converted text for the well-formed one. Then it asks as
+//   "targets" does, and reads the clipboard's text again, which must be as at the start.
+// - "race [seconds]": races the owner with a list rewritten while it asks (RacingClient.h), over
+//   several cases of list lengths in the given time (3 seconds unless told), then reads the
+//   clipboard's text again, which must be as at the start.
+// - "targets": asks for every target the owner offers, each alone and then all in one MULTIPLE
+//   with a target nobody offers among them: each pair must give what the target gave alone (or be
+//   refused, where noted), and the unknown one be refused.
+// - "take": takes the clipboard over, as a program that copies something else does, and keeps it
+//   until it is ended.
 // Exit status: 0 when every answer was right, 1 when one was not, 2 when it could not start (no
 // display, or nobody owns the clipboard).
-#include <xcb/xcb.h>
-
-#include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "RacingClient.h"
+#include "XClient.h"
+
+using namespace orvanta::test;
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr auto answerTimeout = std::chrono::seconds(10); // the sanitizer build starts slowly
-constexpr auto ownerTimeout = std::chrono::seconds(60);
 constexpr int rounds = 5; // memory a request corrupts need not fail at once
-
-template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-struct Property {
-    xcb_atom_t type = XCB_NONE;
-    std::uint8_t format = 0;
-    std::string bytes;
-};
-
-class Client {
-public:
-    Client()
-        : connection(xcb_connect(nullptr, nullptr))
-    {
-        if (xcb_connection_has_error(connection))
-            return;
-        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-        window = xcb_generate_id(connection);
-        const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
-        xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
-            XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
-        xcb_flush(connection);
-    }
-    ~Client() { xcb_disconnect(connection); }
-    Client(const Client&) = delete;
-    Client& operator=(const Client&) = delete;
-
-    bool Connected() const { return xcb_connection_has_error(connection) == 0; }
-
-    xcb_atom_t Atom(const char* name)
-    {
-        const Reply<xcb_intern_atom_reply_t> reply(
-            xcb_intern_atom_reply(connection,
-                xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr),
-            &std::free);
-        return reply ? reply->atom : XCB_NONE;
-    }
-
-    xcb_window_t Owner(xcb_atom_t selection)
-    {
-        const Reply<xcb_get_selection_owner_reply_t> reply(
-            xcb_get_selection_owner_reply(
-                connection, xcb_get_selection_owner(connection, selection), nullptr),
-            &std::free);
-        return reply ? reply->owner : XCB_NONE;
-    }
-
-    void Set(xcb_atom_t property, xcb_atom_t type, std::uint8_t format, const void* data, std::uint32_t items)
-    {
-        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, property, type, format, items, data);
-    }
-
-    void Delete(xcb_atom_t property) { xcb_delete_property(connection, window, property); }
-
-    Property Get(xcb_atom_t property)
-    {
-        const Reply<xcb_get_property_reply_t> reply(
-            xcb_get_property_reply(connection,
-                xcb_get_property(connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 20),
-                nullptr),
-            &std::free);
-        if (!reply)
-            return {};
-        const auto* data = static_cast<const char*>(xcb_get_property_value(reply.get()));
-        return { reply->type, reply->format,
-            std::string(data, static_cast<std::size_t>(xcb_get_property_value_length(reply.get()))) };
-    }
-
-    // Asks the owner of selection to convert it to target into property, and waits for the answer:
-    // the property it names (XCB_NONE for a refusal), or nothing when no answer came in time or the
-    // owner is gone. (The server itself refuses for a selection nobody owns, so the owner is
-    // checked after the answer too.)
-    std::optional<xcb_atom_t> Convert(xcb_atom_t selection, xcb_atom_t target, xcb_atom_t property)
-    {
-        const xcb_window_t owner = Owner(selection);
-        if (owner == XCB_NONE)
-            return std::nullopt;
-        xcb_convert_selection(connection, window, selection, target, property, XCB_CURRENT_TIME);
-        xcb_flush(connection);
-        const auto end = Clock::now() + answerTimeout;
-        while (Clock::now() < end && Owner(selection) == owner) {
-            std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(
-                xcb_poll_for_event(connection), &std::free);
-            if (!event) {
-                if (xcb_connection_has_error(connection))
-                    return std::nullopt;
-                pollfd fd { xcb_get_file_descriptor(connection), POLLIN, 0 };
-                poll(&fd, 1, 100);
-                continue;
-            }
-            if ((event->response_type & 0x7f) != XCB_SELECTION_NOTIFY)
-                continue;
-            const auto* notify = reinterpret_cast<const xcb_selection_notify_event_t*>(event.get());
-            if (notify->requestor == window && notify->selection == selection && notify->target == target) {
-                if (Owner(selection) != owner)
-                    return std::nullopt;
-                return notify->property;
-            }
-        }
-        return std::nullopt;
-    }
-
-    // Becomes the owner of selection; true when the server agrees.
-    bool Take(xcb_atom_t selection)
-    {
-        xcb_set_selection_owner(connection, window, selection, XCB_CURRENT_TIME);
-        return Owner(selection) == window;
-    }
-
-private:
-    xcb_connection_t* connection;
-    xcb_window_t window = XCB_NONE;
-};
-
-int failures = 0;
-
-void Fail(const std::string& what)
-{
-    std::printf("selection client: FAIL %s\n", what.c_str());
-    ++failures;
-}
-
-std::string Quoted(std::string_view text)
-{
-    const std::string_view line = text.substr(0, text.find('\n'));
-    std::string quoted(1, '"');
-    quoted.append(line).append(line.size() < text.size() ? "...\"" : "\"");
-    return quoted;
-}
-
-struct Atoms {
-    xcb_atom_t clipboard, multiple, atomPair, utf8, request, text;
-};
-
-// The clipboard as UTF8_STRING, or nothing when the owner refused or did not answer.
-std::optional<std::string> ClipboardText(Client& client, const Atoms& a)
-{
-    client.Delete(a.text);
-    const std::optional<xcb_atom_t> answer = client.Convert(a.clipboard, a.utf8, a.text);
-    if (!answer || *answer != a.text)
-        return std::nullopt;
-    const Property p = client.Get(a.text);
-    if (p.type != a.utf8 || p.format != 8)
-        return std::nullopt;
-    return p.bytes;
-}
+constexpr std::size_t morePairsThanRead = 129; // an owner reads 128 pairs at most
 
 // One MULTIPLE request whose property holds items (of format bits, or no property at all when
 // format is 0); true when the owner answered with a refusal.
@@ -220,16 +80,97 @@ bool WellFormed(Client& client, const Atoms& a, const std::string& expected)
     return false;
 }
 
+std::vector<xcb_atom_t> AtomsIn(const Property& p)
+{
+    std::vector<xcb_atom_t> atoms(p.format == 32 ? p.bytes.size() / 4 : 0);
+    std::memcpy(atoms.data(), p.bytes.data(), atoms.size() * 4);
+    return atoms;
+}
+
+// What a conversion gave: the property the owner wrote, or nothing when it refused or wrote none.
+// A list of targets is taken as a set, which is how a client reads it.
+std::optional<Property> Given(Client& client, bool refused, xcb_atom_t property)
+{
+    if (refused)
+        return std::nullopt;
+    Property p = client.Get(property);
+    if (p.type == XCB_NONE)
+        return std::nullopt;
+    if (p.type == XCB_ATOM_ATOM && p.format == 32) {
+        std::vector<xcb_atom_t> atoms = AtomsIn(p);
+        std::sort(atoms.begin(), atoms.end());
+        std::memcpy(p.bytes.data(), atoms.data(), p.bytes.size());
+    }
+    return p;
+}
+
+std::string Described(const std::optional<Property>& p)
+{
+    return p ? std::to_string(p->bytes.size()) + " bytes" : std::string("nothing");
+}
+
+// Every target the owner offers, each alone and then all in one MULTIPLE.
+void EveryTargetAlone(Client& client, const Atoms& a)
+{
+    client.Delete(a.text);
+    const std::optional<xcb_atom_t> offered = client.Convert(a.clipboard, a.targets, a.text);
+    const std::optional<Property> list = Given(client, offered != a.text, a.text);
+    if (!list || list->type != XCB_ATOM_ATOM) {
+        Fail("TARGETS: no list of targets");
+        return;
+    }
+    std::vector<xcb_atom_t> targets = AtomsIn(*list);
+    const xcb_atom_t unknown = client.Atom("ORVANTA_TEST_NO_SUCH_TARGET");
+    targets.push_back(unknown);
+
+    std::vector<std::optional<Property>> alone;
+    for (const xcb_atom_t target : targets) {
+        client.Delete(a.text);
+        const std::optional<xcb_atom_t> answer = client.Convert(a.clipboard, target, a.text);
+        if (!answer) {
+            Fail(client.AtomName(target) + " alone: no answer (is the owner still alive?)");
+            return;
+        }
+        alone.push_back(Given(client, *answer != a.text, a.text));
+    }
+
+    std::vector<std::uint32_t> pairs;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const xcb_atom_t property = client.Atom(("ORVANTA_TEST_PAIR_" + std::to_string(i)).c_str());
+        client.Delete(property);
+        pairs.insert(pairs.end(), { targets[i], property });
+    }
+    client.Set(a.request, a.atomPair, 32, pairs.data(), static_cast<std::uint32_t>(pairs.size()));
+    const std::optional<xcb_atom_t> answer = client.Convert(a.clipboard, a.multiple, a.request);
+    if (answer != a.request) {
+        Fail(std::string("MULTIPLE of every target: ") + (answer ? "refused" : "no answer"));
+        return;
+    }
+    const Property written = client.Get(a.request); // the owner sets a pair it could not convert to None
+    const std::vector<xcb_atom_t> back = AtomsIn(written);
+    if (written.type != a.atomPair || back.size() != pairs.size()) {
+        Fail("MULTIPLE of every target: the list came back as " + std::to_string(back.size()) + " atoms");
+        return;
+    }
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const std::string name = client.AtomName(targets[i]);
+        const std::optional<Property> together = Given(client, back[2 * i + 1] == XCB_NONE, pairs[2 * i + 1]);
+        // The time the owner took the clipboard is Qt's alone; for a pixmap Qt writes an image file,
+        // or nothing, under a pixmap's type, which no client can use as one.
+        const bool mayRefuse = name == "TIMESTAMP" || name == "PIXMAP" || name == "BITMAP";
+        const bool right
+            = targets[i] == unknown ? !together : together == alone[i] || (mayRefuse && !together);
+        std::printf("selection client: %-28s alone %-14s in MULTIPLE %-14s%s\n", name.c_str(),
+            Described(alone[i]).c_str(), Described(together).c_str(), right ? "" : " WRONG");
+        if (!right)
+            Fail(name + ": MULTIPLE gave other than the target alone");
+    }
+}
+
 int Check(Client& client, const Atoms& a)
 {
-    const auto end = Clock::now() + ownerTimeout;
-    while (client.Owner(a.clipboard) == XCB_NONE) {
-        if (Clock::now() > end) {
-            std::puts("selection client: nobody took the clipboard");
-            return 2;
-        }
-        poll(nullptr, 0, 50);
-    }
+    if (!OwnerArrives(client, a))
+        return 2;
     const std::optional<std::string> before = ClipboardText(client, a);
     if (!before) {
         std::puts("selection client: the owner gave no UTF8_STRING text");
@@ -240,8 +181,9 @@ int Check(Client& client, const Atoms& a)
     std::vector<std::uint32_t> odd(2001, a.utf8);
     for (std::size_t i = 1; i < odd.size(); i += 2)
         odd[i] = a.text;
+    const std::vector<std::uint32_t> tooLong(odd.begin(), odd.begin() + 2 * morePairsThanRead);
     struct Malformed {
-        const char* name;
+        std::string name;
         std::uint8_t format; // 0: the property is missing
         std::vector<std::uint32_t> items;
     } const malformed[] = {
@@ -249,6 +191,7 @@ int Check(Client& client, const Atoms& a)
         { "3 atoms", 32, { a.utf8, a.text, a.utf8 } },
         { "0 atoms", 32, {} },
         { "2001 atoms", 32, odd },
+        { std::to_string(morePairsThanRead) + " pairs", 32, tooLong },
         { "8-bit items", 8, { a.utf8, a.text } },
         { "no property", 0, {} },
     };
@@ -262,6 +205,7 @@ int Check(Client& client, const Atoms& a)
             "selection client: round %d: %d of %zu malformed requests refused, the well-formed one %s\n",
             round, refused, std::size(malformed), converted ? "converted" : "not");
     }
+    EveryTargetAlone(client, a);
 
     const std::optional<std::string> after = ClipboardText(client, a);
     if (!after)
@@ -273,13 +217,38 @@ int Check(Client& client, const Atoms& a)
     return failures == 0 ? 0 : 1;
 }
 
+int RaceAndCheck(Client& client, const Atoms& a, double seconds)
+{
+    if (!OwnerArrives(client, a))
+        return 2;
+    const std::optional<std::string> before = ClipboardText(client, a);
+    if (!before) {
+        std::puts("selection client: the owner gave no UTF8_STRING text");
+        return 1;
+    }
+    std::printf(
+        "selection client: the clipboard holds %s; racing for %g s\n", Quoted(*before).c_str(), seconds);
+    const auto perCase
+        = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(seconds) / 5);
+    Race(client, a, *before, perCase);
+    const std::optional<std::string> after = ClipboardText(client, a);
+    if (!after)
+        Fail("the clipboard's text is gone after the race");
+    else if (*after != *before)
+        Fail("the clipboard's text changed: " + Quoted(*after));
+    else
+        std::printf("selection client: the clipboard's text is intact, all %zu bytes\n", after->size());
+    return failures == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     const std::string_view mode = argc > 1 ? argv[1] : "";
-    if (mode != "check" && mode != "take") {
-        std::fputs("usage: selection_client check|take\n", stderr);
+    const double seconds = argc > 2 ? std::atof(argv[2]) : 3.0;
+    if ((mode != "check" && mode != "race" && mode != "targets" && mode != "take") || !(seconds > 0)) {
+        std::fputs("usage: selection_client check|race [seconds]|targets|take\n", stderr);
         return 2;
     }
     Client client;
@@ -287,8 +256,7 @@ int main(int argc, char* argv[])
         std::puts("selection client: cannot open the display");
         return 2;
     }
-    const Atoms atoms { client.Atom("CLIPBOARD"), client.Atom("MULTIPLE"), client.Atom("ATOM_PAIR"),
-        client.Atom("UTF8_STRING"), client.Atom("ORVANTA_TEST_REQUEST"), client.Atom("ORVANTA_TEST_TEXT") };
+    const Atoms atoms = AtomsOf(client);
     if (mode == "take") {
         if (!client.Take(atoms.clipboard)) {
             std::puts("selection client: could not take the clipboard");
@@ -298,6 +266,14 @@ int main(int argc, char* argv[])
         std::fflush(stdout);
         pause(); // until a signal ends it
         return 0;
+    }
+    if (mode == "race")
+        return RaceAndCheck(client, atoms, seconds);
+    if (mode == "targets") {
+        if (!OwnerArrives(client, atoms))
+            return 2;
+        EveryTargetAlone(client, atoms);
+        return failures == 0 ? 0 : 1;
     }
     return Check(client, atoms);
 }

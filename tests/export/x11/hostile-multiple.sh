@@ -1,15 +1,20 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The program on a real X server, its coordinates on the clipboard, against a real X client that
-# asks for MULTIPLE with property lists that hold no whole pairs of atoms (SelectionClient.cpp):
-# the program must answer every request, keep running with its clipboard intact, and end cleanly
+# The program on a real X server, something on its clipboard, against a real X client that asks
+# for MULTIPLE (SelectionClient.cpp) in the mode given: with malformed property lists ("check"),
+# with a list rewritten while it asks ("race"), or for every target the program offers ("targets").
+# The program must answer every request, keep running with its clipboard intact, and end cleanly
 # once the client takes the clipboard over. Skipped (status 77) where Xvfb is not installed.
-# $1: the clipboard owner (ClipboardOwner.cpp), $2: the selection client.
+# $1: the clipboard owner (ClipboardOwner.cpp), $2: the selection client, $3: the client's mode
+# with its arguments ("race 30" races for 30 seconds), $4: what the owner copies ("picture"; the
+# coordinates when left out).
 # The X server takes the first free display from :$ORVANTA_TEST_DISPLAY on (:90 by default), ten
 # at most.
 set -u
 owner=$1
 client=$2
+mode=$3
+copied=${4:-}
 if ! command -v Xvfb >/dev/null; then
     echo "SKIPPED: Xvfb is not installed (tools/install-deps.sh installs it), so no X server to test on"
     exit 77
@@ -66,9 +71,9 @@ echo "X server on $display"
 # failed attempt leaves a block that the sanitizer build's leak check reports.
 export DISPLAY="$display" QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
 
-"$owner" >"$work/owner.log" 2>&1 &
+"$owner" $copied >"$work/owner.log" 2>&1 &
 ownerpid=$!
-"$client" check
+"$client" $mode
 checked=$?
 if ! running "$ownerpid"; then
     wait "$ownerpid"
