@@ -3,18 +3,18 @@
 # The same actions in the real program, end to end (the X event, the handlers, the redraw, the
 # repaint and the flush), on a virtual X display under callgrind:
 #
-#   sh bench/instructions/end-to-end.sh [build dir] [display number]
+#   sh bench/instructions/end-to-end.sh [build dir]
 #
 # Each action runs from zeroed counters until the program is idle again: the month bar from June to
 # July at start-up size, then in a second run one view-direction step in the zoom-5 year view and
-# Copy > Picture there, from the open menu (and once more with the menu's opening).
+# Copy > Picture there, from the open menu (and once more with the menu's opening). The X server
+# chooses a display nobody serves, so that runs started together never meet.
 # ORVANTA_KEEP_DUMPS=<folder> keeps callgrind's dumps there, for callgrind_annotate. Needs xvfb, openbox, xdotool and x11-xserver-utils.
 set -eu
 for tool in Xvfb openbox xdotool xrdb valgrind callgrind_control; do
     command -v "$tool" >/dev/null || { echo "end-to-end: $tool is missing (apt-get install xvfb openbox xdotool x11-xserver-utils valgrind)" >&2; exit 1; }
 done
 build=${1:-build/release}
-display=:${2:-50}
 out=$(mktemp -d)
 pids=""
 cleanup() {
@@ -24,11 +24,18 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# -noreset: a server that resets when its last client leaves would forget xrdb's setting below.
-Xvfb "$display" -noreset -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+# -displayfd: the server takes the first display nobody serves and writes its number once it
+# accepts clients. -noreset: a server that resets when its last client leaves would forget xrdb's
+# setting below.
+Xvfb -noreset -screen 0 1920x1080x24 -nolisten tcp -displayfd 3 3>"$out/display" 2>/dev/null &
 pids="$! $pids"
-export DISPLAY="$display"
-sleep 1
+tries=0
+while [ ! -s "$out/display" ]; do
+    tries=$((tries + 1))
+    [ $tries -le 100 ] || { echo "end-to-end: the X server did not start" >&2; exit 1; }
+    sleep 0.1
+done
+export DISPLAY=":$(cat "$out/display")"
 echo 'Xft.dpi: 96' | xrdb -merge
 openbox --sm-disable >/dev/null 2>&1 &
 pids="$! $pids"

@@ -8,8 +8,7 @@
 # $1: the clipboard owner (ClipboardOwner.cpp), $2: the selection client, $3: the client's mode
 # with its arguments ("race 30" races for 30 seconds), $4: what the owner copies ("picture"; the
 # coordinates when left out).
-# The X server takes the first free display from :$ORVANTA_TEST_DISPLAY on (:90 by default), ten
-# at most.
+# The X server chooses a display nobody serves, so that runs started together never meet.
 set -u
 owner=$1
 client=$2
@@ -36,36 +35,23 @@ trap cleanup EXIT
 # True while process $1 runs (a process that has ended but is not yet waited for counts as ended).
 running() { [ -r "/proc/$1/stat" ] && ! grep -q '^[0-9]* ([^)]*) Z' "/proc/$1/stat"; }
 
-first=${ORVANTA_TEST_DISPLAY:-90}
-display=
-n=$first
-while [ -z "$display" ] && [ "$n" -lt $((first + 10)) ]; do
-    if [ ! -e "/tmp/.X$n-lock" ]; then
-        : >"$work/ready"
-        # -displayfd: Xvfb writes the display's number once it accepts clients. -noreset: a server
-        # that resets when its last client leaves drops a client that connects meanwhile.
-        Xvfb ":$n" -nolisten tcp -noreset -screen 0 1280x1024x24 -displayfd 3 3>"$work/ready" 2>"$work/xvfb.log" &
-        xpid=$!
-        tries=0
-        while [ ! -s "$work/ready" ] && running "$xpid" && [ $tries -lt 100 ]; do
-            sleep 0.1
-            tries=$((tries + 1))
-        done
-        if [ -s "$work/ready" ]; then
-            display=":$n"
-        else
-            kill "$xpid" 2>/dev/null
-            wait "$xpid" 2>/dev/null
-            xpid=
-        fi
-    fi
-    n=$((n + 1))
+# -displayfd: Xvfb takes the first display nobody serves and writes its number once it accepts
+# clients. -noreset: a server that resets when its last client leaves drops a client that connects
+# meanwhile.
+: >"$work/ready"
+Xvfb -nolisten tcp -noreset -screen 0 1280x1024x24 -displayfd 3 3>"$work/ready" 2>"$work/xvfb.log" &
+xpid=$!
+tries=0
+while [ ! -s "$work/ready" ] && running "$xpid" && [ $tries -lt 100 ]; do
+    sleep 0.1
+    tries=$((tries + 1))
 done
-if [ -z "$display" ]; then
-    echo "FAILED: no X server could start on :$first to :$((first + 9))"
+if [ ! -s "$work/ready" ]; then
+    echo "FAILED: the X server did not start"
     cat "$work/xvfb.log"
     exit 1
 fi
+display=":$(cat "$work/ready")"
 echo "X server on $display"
 # No session bus: without an address, D-Bus would try to start one through the X display, and its
 # failed attempt leaves a block that the sanitizer build's leak check reports.

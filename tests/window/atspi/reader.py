@@ -8,8 +8,8 @@ any fails.
 
     reader.py <program>
 
-The X server takes the first free display from :$ORVANTA_TEST_DISPLAY on (:80 by default), ten at
-most.
+The X server chooses its display itself, one nobody serves, so that runs started together never
+meet.
 """
 
 import os
@@ -48,23 +48,20 @@ def pump(until, seconds):
 
 
 def start_x_server(work):
-    first = int(os.environ.get("ORVANTA_TEST_DISPLAY", "80"))
-    for n in range(first, first + 10):
-        if os.path.exists(f"/tmp/.X{n}-lock"):
-            continue
-        read, write = os.pipe()
-        # -displayfd: the server writes its display's number once it accepts clients. -noreset: a
-        # server that resets when its last client leaves (the AT-SPI bus launcher, which comes and
-        # goes as the program starts) drops a client that connects meanwhile.
-        server = subprocess.Popen(["Xvfb", f":{n}", "-nolisten", "tcp", "-noreset", "-screen", "0",
-                                   "1280x1024x24", "-displayfd", str(write)], pass_fds=(write,),
-                                  stderr=open(os.path.join(work, "xvfb.log"), "w"))
-        os.close(write)
-        with os.fdopen(read) as ready:
-            if ready.readline().strip():
-                return server, f":{n}"
+    log = os.path.join(work, "xvfb.log")
+    read, write = os.pipe()
+    # -displayfd: the server takes the first display nobody serves and writes its number once it
+    # accepts clients. -noreset: a server that resets when its last client leaves (the AT-SPI bus
+    # launcher, which comes and goes as the program starts) drops a client that connects meanwhile.
+    server = subprocess.Popen(["Xvfb", "-nolisten", "tcp", "-noreset", "-screen", "0", "1280x1024x24",
+                               "-displayfd", str(write)], pass_fds=(write,), stderr=open(log, "w"))
+    os.close(write)
+    with os.fdopen(read) as ready:
+        number = ready.readline().strip()
+    if not number:
         server.wait()
-    sys.exit(f"FAILED: no X server could start on :{first} to :{first + 9}")
+        sys.exit("FAILED: the X server did not start\n" + open(log).read())
+    return server, f":{number}"
 
 
 def tell_the_bus(display):
@@ -234,6 +231,7 @@ def main():
     program = sys.argv[1]
     work = tempfile.mkdtemp()
     server, display = start_x_server(work)
+    print(f"X server on {display}")
     tell_the_bus(display)
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                XDG_RUNTIME_DIR=work)
