@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands a newcomer needs: `make run` and `make test`. Both install what is missing first.
 .PHONY: all deps build tests run test test-debug test-clang bench bench-instructions asan assets package check-package soak \
-	memcheck fingerprints clean deps-arm64 build-arm64 test-arm64 package-arm64 check-arm64 check-releases
+	memcheck fingerprints clean deps-arm64 build-arm64 test-arm64 package-arm64 check-arm64 check-releases lint
 
 # Builds are reproducible: times written into the program and the package are the last commit's.
 SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
@@ -42,6 +42,14 @@ test-clang:
 	cmake --preset clang
 	cmake --build --preset clang
 	ctest --preset clang
+
+# clazy, clang-tidy and clang-format over the project's C++ files (tools/lint.sh), on the Clang
+# build's compile commands.
+lint:
+	@tools/install-deps.sh --lint
+	cmake --preset clang
+	cmake --build --preset clang
+	tools/lint.sh build/clang
 
 bench: tests
 	@for b in build/tests/bench/*_bench; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done

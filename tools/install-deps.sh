@@ -8,6 +8,7 @@
 #                                   compiler, the emulator and the arm64 libraries beside the native ones
 #   tools/install-deps.sh --clang   also the machine's Clang, for the build made with it (`make test-clang`)
 #   tools/install-deps.sh --releases  also debootstrap, which makes the roots of `make check-releases`
+#   tools/install-deps.sh --lint    also the analyzers of `make lint`: clazy, clang-tidy, clang-format
 set -euo pipefail
 
 fail() { echo "install-deps: $*" >&2; exit 1; }
@@ -15,12 +16,14 @@ fail() { echo "install-deps: $*" >&2; exit 1; }
 arm64=0
 clang=0
 releases=0
+lint=0
 for option in "$@"; do
     case "$option" in
     --arm64) arm64=1 ;;
     --clang) clang=1 ;;
     --releases) releases=1 ;;
-    *) fail "usage: tools/install-deps.sh [--arm64] [--clang] [--releases]" ;;
+    --lint) lint=1 clang=1 ;;
+    *) fail "usage: tools/install-deps.sh [--arm64] [--clang] [--releases] [--lint]" ;;
     esac
 done
 
@@ -42,6 +45,8 @@ packages=(
 
 # Clang and its sanitizers' runtime (the two-thread test builds with ThreadSanitizer).
 [ $clang -eq 0 ] || packages+=(clang libclang-rt-dev)
+# The analyzers, which read the Clang build's compile commands.
+[ $lint -eq 0 ] || packages+=(clazy clang-tidy clang-format)
 # The minimal roots of other Debian releases that the release check builds and tests in.
 [ $releases -eq 0 ] || packages+=(debootstrap)
 

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The analyzers Qt engineers run, over the project's C++ files: clazy (KDE's Qt-aware checks, at its
+# default level), clang-tidy (the checks .clang-tidy names) and clang-format (.clang-format, every
+# C++ file). Reads the Clang build's compile commands (build/clang, which `make lint` makes first).
+# Prints what each finds and exits non-zero if any finds anything.
+#   tools/lint.sh [BUILD_FOLDER]     build/clang by default
+# A finding that is no fault is suppressed where it stands, with a one-line reason beside it:
+# `// NOLINT(check): why` for clang-tidy, `// clazy:exclude=check: why` for clazy.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+
+build=${1:-build/clang}
+[ -f "$build/compile_commands.json" ] || { echo "lint: no $build/compile_commands.json: make lint builds it" >&2; exit 1; }
+jobs=$(nproc)
+
+# Every C++ source file that is compiled on its own, but the probes that are made to fail: the
+# layer probe includes what each test names, the fault probe holds its faults on purpose.
+mapfile -t sources < <(git ls-files '*.cpp' | grep -vxE 'tests/support/(LayerProbe|FaultProbe)\.cpp')
+mapfile -t everything < <(git ls-files '*.cpp' '*.h')
+
+failed=()
+# verdict NAME FINDINGS: shows the findings, and whether there were none.
+verdict() {
+    if [ -z "$2" ]; then
+        echo "lint: $1: clean"
+    else
+        printf '%s\n' "$2" | sed 's/^/    /'
+        echo "lint: $1: $(grep -c . <<<"$2") finding(s)"
+        failed+=("$1")
+    fi
+}
+
+# The project's headers, seen through the folders each library's users find them in.
+headers="$PWD/$build/include/|$PWD/tests/"
+out=$(printf '%s\0' "${sources[@]}" | xargs -0 -P "$jobs" -n 4 clazy-standalone -p "$build" \
+    --header-filter="$headers" 2>&1 | grep -E ': (warning|error):' | sort -u)
+verdict clazy "$out"
+
+out=$(printf '%s\0' "${sources[@]}" | xargs -0 -P "$jobs" -n 4 clang-tidy -p "$build" --quiet 2>&1 |
+    grep -E ': (warning|error):' | sort -u)
+verdict clang-tidy "$out"
+
+out=$(printf '%s\0' "${everything[@]}" | xargs -0 -P "$jobs" -n 16 clang-format --dry-run 2>&1 |
+    grep -E ': (warning|error):' | sed -E 's/:[0-9]+:[0-9]+: .*/: not as .clang-format lays it out/' | sort -u)
+verdict clang-format "$out"
+
+if [ ${#failed[@]} -ne 0 ]; then
+    echo "lint: FAILED: ${failed[*]}"
+    exit 1
+fi
+echo "lint: all clean"
