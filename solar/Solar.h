@@ -12,5 +12,5 @@
 
 #include "solar/Angles.h"
 #include "solar/DayHours.h"
-#include "solar/Tables.h"
+#include "solar/CalendarTables.h"
 #include "state/State.h"

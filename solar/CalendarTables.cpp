@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "solar/Tables.h"
+#include "solar/CalendarTables.h"
 
 #include <algorithm>
 #include <array>
