@@ -15,12 +15,7 @@ namespace {
 using Kind = CanvasOp::Kind;
 constexpr double tolerance = 0.01; // twips
 
-struct DayPath : ::testing::Test {
-    State s = test::StartUpState();
-    RecordingCanvas c { 5625 };
-
-    void Draw() { DrawDiagram(s, c, test::startLatitudeText, test::startDateText); }
-
+struct DayPath : test::RecordedDrawing {
     // The hour marks: every circle but the horizon disc.
     std::vector<CanvasOp> Marks() const
     {

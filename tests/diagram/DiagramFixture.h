@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Helpers to set up a day by hand, beside the start-up State of tests/support/ReadyState.h.
+// Helpers to set up a day by hand, beside the start-up State of tests/support/ReadyState.h, and
+// the fixture of the tests that read a drawing's operations.
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <initializer_list>
 
+#include "diagram/DrawDiagram.h"
+#include "diagram/canvas/RecordingCanvas.h"
 #include "solar/Solar.h"
 #include "state/Numeric.h"
 #include "state/State.h"
@@ -47,5 +51,13 @@ inline Expected SkyPointOf(const State& s, double altitude, double azimuth)
     return { s.domeCentreX + r * std::cos(t),
         s.domeCentreY - s.domeRadius * std::sin(h) - r * std::sin(t) * sinTilt };
 }
+
+// The start-up State, drawn on a canvas that records every operation, of the diagram's height.
+struct RecordedDrawing : ::testing::Test {
+    State s = StartUpState();
+    RecordingCanvas c { 5625 };
+
+    void Draw() { DrawDiagram(s, c, startLatitudeText, startDateText); }
+};
 
 } // namespace orvanta::test

@@ -15,15 +15,12 @@ namespace {
 using Kind = CanvasOp::Kind;
 constexpr double tolerance = 0.01; // twips; positions reach the canvas as Single
 
-struct DomeFrame : ::testing::Test {
-    State s = test::StartUpState();
-    RecordingCanvas c { 5625 };
-
+struct DomeFrame : test::RecordedDrawing {
     // Draws a one-day view of the start-up day and returns the frame's two white diameters.
     std::vector<CanvasOp> Diameters()
     {
         s.diagramMode = 1;
-        DrawDiagram(s, c, test::startLatitudeText, test::startDateText);
+        Draw();
         std::vector<CanvasOp> white;
         for (const CanvasOp& op : c.Only(Kind::Line))
             if (op.colour == Rgb(255, 255, 255))
@@ -45,7 +42,7 @@ struct DomeFrame : ::testing::Test {
 TEST_F(DomeFrame, StartsWithClsAndTheFilledDiscOutlinedInForeColor)
 {
     s.diagramMode = 1;
-    DrawDiagram(s, c, test::startLatitudeText, test::startDateText);
+    Draw();
     ASSERT_GE(c.ops.size(), 3u);
     EXPECT_EQ(c.ops[0].kind, Kind::BeginDrawing);
     EXPECT_EQ(c.ops[1].kind, Kind::Cls);

@@ -15,10 +15,7 @@ namespace {
 using Kind = CanvasOp::Kind;
 constexpr double tolerance = 0.01; // twips
 
-struct Shadow : ::testing::Test {
-    State s = test::StartUpState();
-    RecordingCanvas c { 5625 };
-
+struct Shadow : test::RecordedDrawing {
     Shadow()
     {
         s.shadowOn = 1;
@@ -31,8 +28,6 @@ struct Shadow : ::testing::Test {
         test::SetSamples(s,
             { { 6.5f, 80, 0 }, { 7, 85, 5 }, { 10, azimuth, altitude }, { 12, 180, 50 }, { 17.5f, 280, 0 } });
     }
-
-    void Draw() { DrawDiagram(s, c, test::startLatitudeText, test::startDateText); }
 
     std::vector<CanvasOp> ShadowLines() const
     {

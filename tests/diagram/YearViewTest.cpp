@@ -17,12 +17,7 @@ namespace {
 using Kind = CanvasOp::Kind;
 constexpr double tolerance = 0.01; // twips
 
-struct YearView : ::testing::Test {
-    State s = test::StartUpState();
-    RecordingCanvas c { 5625 };
-
-    void Draw() { DrawDiagram(s, c, test::startLatitudeText, test::startDateText); }
-
+struct YearView : test::RecordedDrawing {
     // The operations of each path, from its PSet to the one before the next path's PSet.
     std::vector<std::vector<CanvasOp>> Paths() const
     {
@@ -135,9 +130,7 @@ TEST_F(YearView, LatitudeTextLevelWithTheHighestPointAndPlacedBySigns)
 }
 
 // The labels of curves 27, 1 and 14 drawn from anchors placed by hand.
-struct DateLabels : ::testing::Test {
-    State s = test::StartUpState();
-    RecordingCanvas c { 5625 };
+struct DateLabels : test::RecordedDrawing {
     diagram::Call k { s, c };
 
     DateLabels()
