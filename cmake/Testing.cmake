@@ -6,12 +6,13 @@ find_package(benchmark REQUIRED)
 find_package(Qt6 6.4 REQUIRED COMPONENTS Test Svg)
 include(GoogleTest)
 
-# orvanta_test(NAME name SOURCES a.cpp ... LIBS lib ... [GUI])
+# orvanta_test(NAME name SOURCES a.cpp ... LIBS lib ... [GUI] [SCREENS file.json])
 # A GUI test runs on Qt's offscreen platform through tests/support/QtTestMain.cpp, which creates
 # the QApplication; the others use GoogleTest's own main. A test includes its folder's own helpers
-# by their file name and the shared ones as "tests/support/...".
+# by their file name and the shared ones as "tests/support/...". With SCREENS the offscreen platform
+# shows the screens that file describes instead of its own one.
 function(orvanta_test)
-    cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "GUI" "NAME;SCREENS" "SOURCES;LIBS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE orvanta_options orvanta_test_support ${T_LIBS})
     if(T_GUI)
@@ -21,12 +22,16 @@ function(orvanta_test)
         target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
         set(label unit)
     endif()
+    set(platform offscreen)
+    if(T_SCREENS)
+        set(platform offscreen:configfile=${T_SCREENS})
+    endif()
     # LOCPATH: the comma locale that tests/CMakeLists.txt compiles, for the tests that show a
     # decimal point survives the user's locale.
     gtest_discover_tests(${T_NAME}
         DISCOVERY_MODE PRE_TEST
         NO_PRETTY_VALUES # value-parameterized tests keep their short names
         PROPERTIES LABELS ${label} FIXTURES_REQUIRED comma_locale
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+            ENVIRONMENT "QT_QPA_PLATFORM=${platform}"
             ENVIRONMENT_MODIFICATION "LOCPATH=set:${ORVANTA_TEST_LOCALES}")
 endfunction()

@@ -15,7 +15,10 @@ bool warnedOutsideTests = false; // static: Qt may still speak while the program
 int main(int argc, char* argv[])
 {
     orvanta::test::PrivateRuntimeDir runtimeDir; // before Qt looks for one
-    qputenv("QT_QPA_PLATFORM", "offscreen"); // tests never need a display
+    // Tests never need a display: the offscreen platform, with the screens a test's own settings
+    // describe (offscreen:configfile=...) or else its one screen.
+    if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen:"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     orvanta::ChooseUtf8Characters(); // as the program does, so that no locale at all is quiet too
     orvanta::test::TakeQtMessages([](const std::string& what) {
         if (::testing::UnitTest::GetInstance()->current_test_info()) {

@@ -77,10 +77,18 @@ void PictureBox::PaintFocusMark(QPainter& painter) const
         painter.fillRect(rect(), highlight);
         return;
     }
-    painter.setPen(highlight);
-    painter.setBrush(Qt::NoBrush);
-    for (int i = 0; i < frameWidth(); ++i)
-        painter.drawRect(rect().adjusted(i, i, -1 - i, -1 - i));
+    // The mark fills every device pixel of the box outside its contents. (Outlines a logical pixel
+    // wide, drawn on the border's logical pixels, are 1.5 or 2 device pixels wide at those ratios
+    // and fall across the image's last column and row.) The contents of a box that keeps an image end
+    // where the image ends on the screen; the mark reaches past the box's edges, where its clip ends it.
+    QRectF inside(contentsRect());
+    if (canvas)
+        inside.setSize(canvas->Image().deviceIndependentSize());
+    const QRectF outside = QRectF(rect()).adjusted(-1, -1, 1, 1);
+    painter.fillRect(QRectF(outside.topLeft(), QPointF(outside.right(), inside.top())), highlight);
+    painter.fillRect(QRectF(QPointF(outside.left(), inside.bottom()), outside.bottomRight()), highlight);
+    painter.fillRect(QRectF(QPointF(outside.left(), inside.top()), inside.bottomLeft()), highlight);
+    painter.fillRect(QRectF(inside.topRight(), QPointF(outside.right(), inside.bottom())), highlight);
 }
 
 void PictureBox::PaintLine(QPainter& painter, const LineControl& line, QPoint inner) const
