@@ -40,6 +40,7 @@ packages=(
     lintian desktop-file-utils appstream devscripts # make check-package
     valgrind
     xvfb # the X server of the tests on X11: hostile clipboard requests, a screen reader's bus
+    openbox # a window manager on that server: the frame of the restored window
     at-spi2-core dbus python3-pyatspi # the screen reader's bus and a client on it
 )
 

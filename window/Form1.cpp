@@ -13,6 +13,7 @@
 #include "window/controls/Placement.h"
 #include "window/controls/ScrollBar.h"
 #include "window/controls/WindowFont.h"
+#include "window/controls/WindowFrame.h"
 
 namespace orvanta {
 
@@ -41,9 +42,11 @@ Form1::Form1(std::optional<Screen> givenScreen)
     InstallAccessibility(); // before the first control: Qt keeps the interface it first makes
     CreateControls();
     CreateMenus();
-    // Restored, the window takes the area the desktop leaves to windows: the layout is made for the
-    // screen and never redone, so a smaller window would hide the panels at its right edge.
+    // Restored, the window takes the area the desktop leaves to windows, its frame fitted into it
+    // once the window manager has framed it: the layout is made for the screen and never redone, so
+    // a smaller window would hide the panels at its right edge.
     resize(screen.availableWidth, screen.availableHeight);
+    KeepFrameInside(*this);
     SetTabOrder();
     DescribeControls();
     ConnectEvents();

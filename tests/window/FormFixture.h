@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Finding Form1's controls by objectName, as a user's tools would, the screens the tests use, and
-// the Help menu's entries.
+// Finding Form1's controls by objectName, as a user's tools would, the screens the tests use, a
+// count of a widget's resizes, and the Help menu's entries.
 #include <QAction>
+#include <QEvent>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -35,6 +36,17 @@ inline std::string NameOf(const QObject* o)
     const QVariant index = o->property("index");
     return index.isValid() ? name + "(" + std::to_string(index.toInt()) + ")" : name;
 }
+
+// How often a widget has been given a new size, from now on.
+struct Resizes final : QObject {
+    explicit Resizes(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Resize;
+        return false;
+    }
+    int count = 0;
+};
 
 // The Help menu's entries with the titles of the boxes they show.
 struct HelpEntry {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window restored from maximised: as large as the area the desktop leaves to windows, the area
-// the layout was made for, so every control stays in it; nothing is laid out again.
+// The window shown at its own size: as large as the area the desktop leaves to windows, the area
+// the layout was made for, so every control stays in it. Maximised and restored, nothing is laid
+// out again. (Restored on the screens people have, its frame stays inside that area: ScreensTest.)
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <string>
@@ -60,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, RestoredWindow,
 
 TEST(RestoredWindow, MaximisingAndRestoringLaysNothingOutAgain)
 {
-    Form1 form(Screen { 1920, 1080, 96, 96, 1920, 1040 });
+    QScreen& screen = *QGuiApplication::primaryScreen(); // restored, the window fits this one
+    Form1 form(ScreenOf(screen));
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     std::vector<QRect> before;
@@ -71,9 +74,11 @@ TEST(RestoredWindow, MaximisingAndRestoringLaysNothingOutAgain)
 
     form.showMaximized();
     QApplication::processEvents();
+    Resizes resizes(form);
     form.showNormal();
-    QApplication::processEvents();
-    EXPECT_EQ(form.size(), QSize(1920, 1040));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return resizes.count > 0; })) << "restored to its own size";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen.availableGeometry().contains(form.frameGeometry()); }))
+        << "the frame inside the area left to windows";
     for (qsizetype i = 0; i < controls.size(); ++i)
         EXPECT_EQ(controls[i]->geometry(), before[static_cast<std::size_t>(i)]) << NameOf(controls[i]);
     EXPECT_EQ(form.refreshes.diagram, refreshes.diagram) << "nothing is redrawn";
