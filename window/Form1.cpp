@@ -44,7 +44,7 @@ Form1::Form1(std::optional<Screen> givenScreen)
     CreateMenus();
     // Restored, the window takes the area the desktop leaves to windows, its frame fitted into it
     // once the window manager has framed it: the layout is made for the screen and never redone, so
-    // a smaller window would hide the panels at its right edge.
+    // a smaller window would have to scroll the panels at its right edge into view.
     resize(screen.availableWidth, screen.availableHeight);
     KeepFrameInside(*this);
     SetTabOrder();

@@ -16,6 +16,7 @@
 #include "window/controls/ImageBox.h"
 #include "window/controls/PictureBox.h"
 #include "window/controls/ScrollBar.h"
+#include "window/controls/ScrolledContents.h"
 #include "window/controls/SystemColours.h"
 #include "window/controls/WindowFont.h"
 
@@ -78,6 +79,9 @@ void Form1::CreateControls()
     Inner->setObjectName("Inner");
     SetColours(*Inner, SystemColour::ApplicationWorkspace, SystemColour::WindowText);
     setCentralWidget(Inner);
+    // Laid out for the screen, the contents may need more room than the window has: they scroll, and
+    // follow the focus, keeping the layout's margin round the control brought into view.
+    new ScrolledContents(*Inner, 8);
 
     // Made from the bottom up: the photograph, the diagram, then the two side panels above it.
     Image1 = Named(new ImageBox(skyPicturePath, ImageBox::Fit::Stretch, Inner), "Image1");

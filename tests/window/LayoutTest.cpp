@@ -135,7 +135,9 @@ TEST(Layout, AtZoom5TheDiagramStopsAtTheTopMarginAndStaysBeneathThePanels)
         ASSERT_TRUE(form.Picture1->geometry().contains(inside));
         EXPECT_EQ(form.Inner->childAt(inside), panel);
     }
-    const QPoint photo(1020, 760);
+    // Below the diagram, clear of the bar along the bottom that scrolls the window across to the
+    // diagram's right edge, 1068 pixels from the left.
+    const QPoint photo(1020, 750);
     EXPECT_EQ(form.Inner->childAt(photo), form.Image1);
     EXPECT_EQ(form.Inner->childAt(QPoint(1020, 740)), form.Picture1) << "the diagram covers the photograph";
 }

@@ -9,6 +9,7 @@
 
 #include "state/Numeric.h"
 #include "window/controls/PictureBox.h"
+#include "window/controls/ScrolledContents.h"
 
 namespace orvanta {
 
@@ -19,13 +20,18 @@ constexpr const char* twipsProperty = "twips";
 void Place(QWidget& control, const TwipsRect& twips, Integer twipsPerPixelX, Integer twipsPerPixelY)
 {
     control.setProperty(twipsProperty, QRectF(twips.Left, twips.Top, twips.Width, twips.Height));
-    int inset = 0;
-    if (const auto* container = qobject_cast<const PictureBox*>(control.parentWidget()))
-        inset = container->BorderWidth();
+    // From the container's inner corner, and where its contents are scrolled, as far off as the rest.
+    QPoint inset;
+    if (const QWidget* container = control.parentWidget()) {
+        if (const auto* box = qobject_cast<const PictureBox*>(container))
+            inset = QPoint(box->BorderWidth(), box->BorderWidth());
+        inset -= ScrollOffset(*container);
+    }
     const auto pixels
         = [](Single value, Integer ratio) { return RoundToEven<int>(static_cast<double>(value) / ratio); };
-    control.setGeometry(pixels(twips.Left, twipsPerPixelX) + inset, pixels(twips.Top, twipsPerPixelY) + inset,
-        std::max(0, pixels(twips.Width, twipsPerPixelX)), std::max(0, pixels(twips.Height, twipsPerPixelY)));
+    control.setGeometry(pixels(twips.Left, twipsPerPixelX) + inset.x(),
+        pixels(twips.Top, twipsPerPixelY) + inset.y(), std::max(0, pixels(twips.Width, twipsPerPixelX)),
+        std::max(0, pixels(twips.Height, twipsPerPixelY)));
     if (auto* box = qobject_cast<PictureBox*>(&control))
         box->SizeImage(twips.Width, twips.Height);
 }
