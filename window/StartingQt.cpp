@@ -2,13 +2,19 @@
 #include "window/StartingQt.h"
 
 #include <QLocale>
+#include <QStringList>
+#include <QStringView>
 #include <algorithm>
 #include <array>
 #include <clocale>
+#include <cmath>
+#include <optional>
 #include <string_view>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+#include "window/controls/ScreenMetrics.h"
 
 namespace orvanta {
 
@@ -19,13 +25,78 @@ namespace {
 constexpr std::array<std::string_view, 9> flagsWithAnArgument { "-platform", "-platformpluginpath",
     "-platformtheme", "-qwindowgeometry", "-geometry", "-qwindowtitle", "-title", "-qwindowicon", "-icon" };
 
-} // namespace
+// The dots per inch Qt takes for ratio 1 on X11, Wayland and its offscreen platform.
+constexpr double baseDpi = 96;
 
-bool ScaleFactorBelowOne(const QByteArray& setting)
+// Qt reads every scale factor as QString::toDouble does (with "nan" and "inf" among its numbers).
+std::optional<double> FactorOf(QStringView text)
 {
     bool number = false;
-    const double factor = setting.toDouble(&number); // as Qt reads it: blanks around, a point, an exponent
-    return number && factor < 1;
+    const double factor = text.toDouble(&number);
+    return number ? std::optional(factor) : std::nullopt;
+}
+
+QString Written(double factor) { return QString::number(factor, 'g', 17); }
+
+} // namespace
+
+QString HeldScaleFactor(const QString& setting)
+{
+    const std::optional<double> factor = FactorOf(setting);
+    if (!factor)
+        return setting; // Qt ignores it: the factor stays 1
+    if (std::isnan(*factor) || *factor < lowestPixelRatio)
+        return Written(lowestPixelRatio);
+    return *factor > highestPixelRatio ? Written(highestPixelRatio) : setting;
+}
+
+double GlobalFactor(const QString& setting) { return FactorOf(setting).value_or(1); }
+
+QString HeldScreenScaleFactors(const QString& setting, double globalFactor)
+{
+    const double highest = highestPixelRatio / DrawingRatio(globalFactor);
+    QStringList screens = setting.split(u';');
+    for (QString& screen : screens) {
+        const qsizetype factorAt = screen.lastIndexOf(u'=') + 1; // 0 for a factor without a name
+        const std::optional<double> factor = FactorOf(QStringView(screen).mid(factorAt));
+        if (!factor || !(*factor > 0))
+            continue; // Qt ignores it (NaN among them)
+        const double held = std::clamp(*factor, lowestPixelRatio, highest);
+        if (held != *factor)
+            screen = screen.left(factorAt) + Written(held);
+    }
+    return screens.join(u';');
+}
+
+int HeldFontDpi(int dpi, double globalFactor)
+{
+    const double highest = baseDpi * highestPixelRatio / DrawingRatio(globalFactor);
+    return dpi > highest ? static_cast<int>(highest) : dpi;
+}
+
+void HoldScaleSettings()
+{
+    const auto hold = [](const char* name, const QString& given, const QString& held) {
+        if (held != given)
+            qputenv(name, held.toLocal8Bit());
+    };
+    QString global;
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        const QString given = qEnvironmentVariable("QT_SCALE_FACTOR");
+        global = HeldScaleFactor(given);
+        hold("QT_SCALE_FACTOR", given, global);
+    }
+    if (qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS")) {
+        const QString given = qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS");
+        hold("QT_SCREEN_SCALE_FACTORS", given, HeldScreenScaleFactors(given, GlobalFactor(global)));
+    }
+    bool number = false;
+    const int dpi = qEnvironmentVariableIntValue("QT_FONT_DPI", &number); // as Qt reads it
+    if (number && dpi > 0) {
+        const int held = HeldFontDpi(dpi, GlobalFactor(global));
+        if (held != dpi)
+            qputenv("QT_FONT_DPI", QByteArray::number(held));
+    }
 }
 
 bool PlatformOnCommandLine(int argc, const char* const argv[])

@@ -4,13 +4,31 @@
 // way Qt reads its own settings, and the numbers' locale after.
 
 #include <QByteArray>
+#include <QString>
 
 namespace orvanta {
 
-// True when a QT_SCALE_FACTOR setting asks for a factor below 1. Qt's widgets cannot paint at a
-// device pixel ratio below 1 (their painters never scale below it: the panels stay empty and each
-// control shows its top-left part at most), so the program starts at 1 instead.
-bool ScaleFactorBelowOne(const QByteArray& setting);
+// Qt's scale settings, held before the application object exists to the device pixel ratios the
+// window is drawn at (1 to highestPixelRatio, window/controls/ScreenMetrics.h). A screen's ratio is
+// the global factor times the screen's own: its factor from QT_SCREEN_SCALE_FACTORS, or else its
+// dots per inch (QT_FONT_DPI, or the window system's) over 96. Each setting is read as Qt reads it,
+// and one Qt would ignore is left as it stands:
+//   QT_SCALE_FACTOR          a number ("1.5", " 2 ", "1e1", "nan", "Inf")
+//   QT_SCREEN_SCALE_FACTORS  the screens' factors in order ("2", "1;2") or by name ("DP-1=2;HDMI-1=1"),
+//                            each a number above 0
+//   QT_FONT_DPI              a whole number above 0 ("144", "0x90")
+// A factor below 1 counts as 1: Qt's widgets cannot paint below it (the panels stay empty and each
+// control shows its top-left part at most). A global factor that is no number (NaN) counts as none,
+// one above the highest ratio as the highest, and a screen's factor or dots per inch that would take
+// its ratio above the highest are brought down to it.
+QString HeldScaleFactor(const QString& setting); // "0.5" -> "1", "nan" -> "1", "1e10" -> "4"
+QString HeldScreenScaleFactors(const QString& setting, double globalFactor); // "0.5;2" -> "1;2"
+int HeldFontDpi(int dpi, double globalFactor); // 100000 -> 384 at a global factor of 1
+// The global factor Qt takes from a QT_SCALE_FACTOR setting: 1 where it takes none.
+double GlobalFactor(const QString& setting);
+
+// Puts the held settings in the environment, where Qt reads them when the application is made.
+void HoldScaleSettings();
 
 // True when the command line names a platform as Qt reads it: "-platform" or "--platform" followed
 // by the name, and not the argument of another of Qt's flags (as in "-qwindowtitle -platform").

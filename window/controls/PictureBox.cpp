@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "diagram/canvas/Raster.h"
+#include "window/controls/ScreenMetrics.h"
 #include "window/controls/SystemColours.h"
 
 namespace orvanta {
@@ -35,7 +36,7 @@ void PictureBox::KeepDrawings(Double backColour, Integer twipsPerPixelX, Integer
 void PictureBox::SizeImage(Single outerWidth, Single outerHeight)
 {
     if (canvas)
-        canvas->SetSize(outerWidth, outerHeight, BorderWidth(), devicePixelRatioF());
+        canvas->SetSize(outerWidth, outerHeight, BorderWidth(), DrawingRatio(devicePixelRatioF()));
 }
 
 LineControl& PictureBox::AddLine(const QColor& colour, const LineShape& ends)

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
 
 #include "state/Numeric.h"
 
@@ -14,7 +15,7 @@ Screen ScreenOf(const QScreen& screen)
     const QRect geometry = screen.geometry(); // logical pixels: a high-density ratio is left out
     const QRect available = screen.availableGeometry();
     return { geometry.width(), geometry.height(), screen.logicalDotsPerInchX(), screen.logicalDotsPerInchY(),
-        available.width(), available.height() };
+        available.width(), available.height(), screen.devicePixelRatio() };
 }
 
 Screen PrimaryScreen()
@@ -32,6 +33,12 @@ ScreenMetrics Measure(const Screen& screen)
     return { twips(screen.width, screen.logicalDpiX), twips(screen.height, screen.logicalDpiY), screen.width,
         screen.height, screen.availableWidth > 0 ? screen.availableWidth : screen.width,
         screen.availableHeight > 0 ? screen.availableHeight : screen.height };
+}
+
+double DrawingRatio(double screenRatio)
+{
+    return std::isnan(screenRatio) ? lowestPixelRatio
+                                   : std::clamp(screenRatio, lowestPixelRatio, highestPixelRatio);
 }
 
 Integer TwipsPerPixel(std::int32_t twips, std::int32_t pixels)

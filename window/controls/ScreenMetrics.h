@@ -14,8 +14,9 @@ class QScreen;
 
 namespace orvanta {
 
-// A screen in logical pixels and its logical dots per inch, as the window system reports it, and
-// the part of it that the desktop leaves to windows (0: all of it).
+// A screen in logical pixels and its logical dots per inch, as the window system reports it, the
+// part of it that the desktop leaves to windows (0: all of it), and its device pixels to a logical
+// one.
 struct Screen {
     int width = 1024;
     int height = 768;
@@ -23,6 +24,7 @@ struct Screen {
     double logicalDpiY = 96;
     int availableWidth = 0;
     int availableHeight = 0;
+    double devicePixelRatio = 1;
 };
 
 Screen ScreenOf(const QScreen& screen);
@@ -48,6 +50,19 @@ inline constexpr double lowestDpi = twipsPerInch / 30;
 inline constexpr double highestDpi = twipsPerInch; // 1 twip a pixel
 
 ScreenMetrics Measure(const Screen& screen);
+
+// The device pixel ratios the window is drawn at. Qt's widgets paint at no ratio below 1, and none
+// of the program's pictures is drawn above 4: no screen needs more (a 13-inch 4K panel needs 3.5),
+// and the diagram's image at 4 already takes 50 MB. The ratio Qt derives from the window system's
+// own settings may lie outside: the program does not open on such a screen (main.cpp), and where
+// the settings change while it runs the pictures are drawn at the nearer end and scaled by the
+// toolkit, so they stay whole and their memory bounded.
+inline constexpr double lowestPixelRatio = 1;
+inline constexpr double highestPixelRatio = 4;
+
+// The ratio a picture is drawn at on a screen of the given device pixel ratio: that ratio within
+// [lowestPixelRatio, highestPixelRatio], and 1 for no number at all.
+double DrawingRatio(double screenRatio);
 
 // Twips per screen pixel along one direction: 15 at 96 dots per inch, 12 at 120.
 Integer TwipsPerPixel(std::int32_t twips, std::int32_t pixels);

@@ -2,7 +2,9 @@
 // The screen in twips and in pixels, for any resolution and density.
 #include <QGuiApplication>
 #include <QScreen>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "window/controls/ScreenMetrics.h"
 
@@ -62,6 +64,32 @@ TEST(ScreenMetrics, WindowsMayTakeTheAvailableAreaOrTheWholeScreenWhereNoneIsGiv
     const ScreenMetrics whole = Measure({ 1920, 1080, 96, 96 });
     EXPECT_EQ(whole.availableWidth, 1920);
     EXPECT_EQ(whole.availableHeight, 1080);
+}
+
+// Whatever ratio the toolkit settles on, the pictures are drawn at one from 1 to 4: the diagram's
+// image stays within 1060 x 739 x 16 pixels, and a picture is never drawn below its model pixels.
+TEST(ScreenMetrics, PicturesAreDrawnAtRatiosFromOneToFour)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    const struct {
+        double screen, drawn;
+    } cases[] = {
+        { 1, 1 },
+        { 1.25, 1.25 },
+        { 1.5, 1.5 },
+        { 2, 2 },
+        { 3.5, 3.5 },
+        { 4, 4 },
+        { 4.1666666666666667, 4 }, // 400 dots per inch
+        { 1041.6666666666667, 4 }, // 100000 dots per inch
+        { infinity, 4 },
+        { 0.5, 1 },
+        { 0, 1 },
+        { -infinity, 1 },
+        { std::nan(""), 1 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DrawingRatio(c.screen), c.drawn) << "at a screen's ratio of " << c.screen;
 }
 
 } // namespace
