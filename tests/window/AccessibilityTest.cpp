@@ -112,6 +112,25 @@ TEST_F(AccessibilityTest, BarsAreNamedByTheirOwnNamesNotByTheirFramesAndTheirToo
     }
 }
 
+// A label is heard as the text it shows: the empty shadow-hour label, while Shadow is off, is
+// silent, never its frame's caption ("  Day  "), and no frame labels a label.
+TEST_F(AccessibilityTest, LabelsAreHeardAsTheirTextsAndAnEmptyOneIsSilent)
+{
+    for (QLabel* label : form.findChildren<QLabel*>()) {
+        QAccessibleInterface* face = Face(label);
+        EXPECT_EQ(face->role(), QAccessible::StaticText) << test::NameOf(label);
+        EXPECT_EQ(face->text(QAccessible::Name).toStdString(), label->text().toStdString())
+            << test::NameOf(label);
+        EXPECT_TRUE(face->relations(QAccessible::Label).isEmpty()) << test::NameOf(label);
+    }
+    QAccessibleInterface* hour = Face(form.Label6);
+    EXPECT_EQ(Name(hour), "") << "Shadow is off";
+    form.Check3->click();
+    EXPECT_EQ(Name(hour), "11 h");
+    form.Check3->click();
+    EXPECT_EQ(Name(hour), "") << "Shadow is off again";
+}
+
 TEST_F(AccessibilityTest, ValuesFollowTheEvents)
 {
     using R = QAccessible::Role;

@@ -4,12 +4,21 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include "Boxes.h"
 #include "Buttons.h"
+#include "Captions.h"
 #include "MenuEntries.h"
+#include "Menus.h"
 #include "RangeControls.h"
+#include "window/controls/FrameBox.h"
 #include "window/controls/PictureBox.h"
 #include "window/controls/ScrollBar.h"
 
@@ -17,17 +26,40 @@ namespace orvanta {
 
 namespace {
 
+template <typename Class> bool Is(const QString& className)
+{
+    return className == QLatin1String(Class::staticMetaObject.className());
+}
+
+// Asked for each class of the object from its own up to QObject, before the toolkit's factory at
+// each: every kind of widget the window and its boxes show gets an interface of the program's, so
+// that each tells where it lies in the screen's pixels.
 QAccessibleInterface* Factory(const QString& className, QObject* object)
 {
-    if (className == QLatin1String(ScrollBar::staticMetaObject.className()))
+    if (Is<ScrollBar>(className))
         return new BarAccessible(static_cast<ScrollBar*>(object));
-    if (className == QLatin1String(PictureBox::staticMetaObject.className()))
+    if (Is<PictureBox>(className))
         return new BoxAccessible(static_cast<PictureBox*>(object));
-    if (className == QLatin1String(QCheckBox::staticMetaObject.className())
-        || className == QLatin1String(QPushButton::staticMetaObject.className()))
+    if (Is<QCheckBox>(className) || Is<QPushButton>(className))
         return new ButtonAccessible(static_cast<QAbstractButton*>(object));
+    if (Is<QLabel>(className))
+        return new LabelAccessible(static_cast<QLabel*>(object));
+    if (Is<FrameBox>(className))
+        return new FrameAccessible(static_cast<FrameBox*>(object));
+    if (Is<QMenuBar>(className))
+        return new MenuBarAccessible(static_cast<QMenuBar*>(object));
+    if (Is<QMenu>(className))
+        return new MenuAccessible(static_cast<QMenu*>(object));
+    if (Is<QMainWindow>(className))
+        return new WidgetAccessible(static_cast<QWidget*>(object), QAccessible::Window);
+    if (Is<QDialog>(className))
+        return new WidgetAccessible(static_cast<QWidget*>(object), QAccessible::Dialog);
+    if (Is<QDialogButtonBox>(className))
+        return new WidgetAccessible(static_cast<QWidget*>(object), QAccessible::Grouping);
+    if (Is<QWidget>(className)) // the panels, the pictures of the view, the photograph
+        return new WidgetAccessible(static_cast<QWidget*>(object));
     // The entries are asked for by their menus, once they are in them.
-    if (className == QLatin1String(QAction::staticMetaObject.className())) {
+    if (Is<QAction>(className)) {
         auto* action = static_cast<QAction*>(object);
         return MenuEntryAccessible::MenuOf(*action) ? new MenuEntryAccessible(action) : nullptr;
     }

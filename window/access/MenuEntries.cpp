@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "Extents.h"
 #include "Mnemonics.h"
 #include "ModalBoxes.h"
 
@@ -88,7 +89,7 @@ QRect MenuEntryAccessible::rect() const
         place = bar->actionGeometry(action);
     else if (const auto* list = qobject_cast<const QMenu*>(menu))
         place = list->actionGeometry(action);
-    return menu ? place.translated(menu->mapToGlobal(QPoint(0, 0))) : place;
+    return menu ? Extents(*menu, place) : place;
 }
 
 QAccessible::Role MenuEntryAccessible::role() const

@@ -4,7 +4,7 @@
 // the keyboard or the mouse, and none from a screen reader either. The interfaces of the window's
 // controls and menu entries ask here before they act.
 
-#include <QAccessibleWidget>
+#include "Extents.h"
 
 namespace orvanta {
 
@@ -13,9 +13,9 @@ bool BlockedByModalBox(const QWidget& widget);
 
 // A control a screen reader may act on, with the toolkit's actions for it (the focus): while a
 // modal box blocks it, it offers none and does none.
-class ControlAccessible : public QAccessibleWidget {
+class ControlAccessible : public WidgetAccessible {
 public:
-    using QAccessibleWidget::QAccessibleWidget;
+    using WidgetAccessible::WidgetAccessible;
 
     QStringList actionNames() const final;
     void doAction(const QString& name) final;

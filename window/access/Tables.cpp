@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <algorithm>
 
+#include "Extents.h"
+
 namespace orvanta {
 
 // A cell of the table, or a column heading.
@@ -33,10 +35,7 @@ public:
         return t == QAccessible::Name && label ? label->text().trimmed() : QString();
     }
     void setText(QAccessible::Text, const QString&) override { }
-    QRect rect() const override
-    {
-        return label ? QRect(label->mapToGlobal(QPoint(0, 0)), label->size()) : QRect();
-    }
+    QRect rect() const override { return label ? Extents(*label, label->rect()) : QRect(); }
     QAccessible::Role role() const override
     {
         return IsHeading() ? QAccessible::ColumnHeader : QAccessible::Cell;
