@@ -3,6 +3,7 @@
 // 192 dots per inch, and 1024 x 768; all of them once more at Qt's scale factors 1.5 and 2): every
 // control is reached with the Tab key and, once it has the focus, is seen on the screen; restored
 // from maximised, the window keeps its frame inside the area the desktop leaves to windows.
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -231,6 +232,34 @@ TEST(WindowBars, TheWheelAndTheBarReachTheLastRowAndTheTopAgain)
     EXPECT_EQ(down->value(), down->maximum()) << "a click in the trough pages down";
     EXPECT_TRUE(SeenWhole(form, *screen, *form.Picture6[9]));
     EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(form.Picture1)) << "the bars take no focus";
+}
+
+// The window's bars are heard as the toolkit's own, by their number and range, and a value a reader
+// sets lands on the bar, clamped to its ends; NaN changes nothing.
+TEST(WindowBars, AReaderHearsAndSetsThemAsTheToolkitsOwn)
+{
+    QScreen* screen = ScreenNamed("1366x768 at 192 dpi");
+    ASSERT_NE(screen, nullptr);
+    Form1 form(ScreenOf(*screen));
+    ShowOn(form, *screen);
+    ASSERT_FALSE(WindowBars(form).empty());
+    for (QScrollBar* bar : WindowBars(form)) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(bar);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::ScrollBar);
+        QAccessibleValueInterface* value = face->valueInterface();
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->minimumValue().toInt(), bar->minimum());
+        EXPECT_EQ(value->maximumValue().toInt(), bar->maximum());
+        EXPECT_EQ(value->minimumStepSize().toInt(), bar->singleStep());
+        value->setCurrentValue(bar->maximum() + 1000.0);
+        EXPECT_EQ(bar->value(), bar->maximum());
+        EXPECT_EQ(face->text(QAccessible::Value), QString::number(bar->maximum()));
+        value->setCurrentValue(std::nan(""));
+        EXPECT_EQ(bar->value(), bar->maximum());
+        value->setCurrentValue(-1000.0);
+        EXPECT_EQ(value->currentValue().toInt(), bar->minimum());
+    }
 }
 
 class RestoredWindow : public ::testing::TestWithParam<const char*> { };

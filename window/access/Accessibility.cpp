@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "Boxes.h"
 #include "Buttons.h"
@@ -40,6 +41,8 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
         return new BarAccessible(static_cast<ScrollBar*>(object));
     if (Is<PictureBox>(className))
         return new BoxAccessible(static_cast<PictureBox*>(object));
+    if (Is<QScrollBar>(className)) // those that scroll the window's contents
+        return new PlainBarAccessible(static_cast<QScrollBar*>(object));
     if (Is<QCheckBox>(className) || Is<QPushButton>(className))
         return new ButtonAccessible(static_cast<QAbstractButton*>(object));
     if (Is<QLabel>(className))

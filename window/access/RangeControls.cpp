@@ -96,4 +96,43 @@ QString BarAccessible::attributes(int, int* start, int* end) const
     return {};
 }
 
+PlainBarAccessible::PlainBarAccessible(QScrollBar* bar)
+    : ControlAccessible(bar, QAccessible::ScrollBar)
+{
+    addControllingSignal(QStringLiteral("valueChanged(int)"));
+}
+
+QScrollBar& PlainBarAccessible::Bar() const { return *static_cast<QScrollBar*>(widget()); }
+
+void* PlainBarAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::ValueInterface)
+        return static_cast<QAccessibleValueInterface*>(this);
+    return ControlAccessible::interface_cast(type);
+}
+
+QString PlainBarAccessible::text(QAccessible::Text t) const
+{
+    return t == QAccessible::Value ? QString::number(Bar().value()) : ControlAccessible::text(t);
+}
+
+QVariant PlainBarAccessible::currentValue() const { return Bar().value(); }
+
+void PlainBarAccessible::setCurrentValue(const QVariant& value)
+{
+    bool number = false;
+    const double wanted = value.toDouble(&number);
+    if (!Bar().isEnabled() || Blocked() || !number || std::isnan(wanted))
+        return;
+    const double low = Bar().minimum();
+    const double high = Bar().maximum();
+    Bar().setValue(RoundToEven<int>(std::clamp(wanted, low, high)));
+}
+
+QVariant PlainBarAccessible::minimumValue() const { return Bar().minimum(); }
+
+QVariant PlainBarAccessible::maximumValue() const { return Bar().maximum(); }
+
+QVariant PlainBarAccessible::minimumStepSize() const { return Bar().singleStep(); }
+
 } // namespace orvanta

@@ -8,6 +8,7 @@
 // 6", "Table rows slider 0"). A spin box is heard with its text, so a bar is one: the value is then
 // the window's own words ("Latitude 23.45° S spin button", "Month Jun").
 
+#include <QScrollBar>
 #include <functional>
 #include <string>
 
@@ -63,6 +64,25 @@ private:
     ScrollBar& Bar() const;
     QString ValueText() const;
     QVariant Scaled(Integer v) const;
+};
+
+// A scroll bar of the toolkit's own, such as those that scroll the window's contents: heard as the
+// toolkit presents it (its number and range), but set by no reader while a modal box blocks it.
+class PlainBarAccessible final : public ControlAccessible, public QAccessibleValueInterface {
+public:
+    explicit PlainBarAccessible(QScrollBar* bar);
+
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    QString text(QAccessible::Text t) const override;
+
+    QVariant currentValue() const override;
+    void setCurrentValue(const QVariant& value) override;
+    QVariant minimumValue() const override;
+    QVariant maximumValue() const override;
+    QVariant minimumStepSize() const override;
+
+private:
+    QScrollBar& Bar() const;
 };
 
 } // namespace orvanta
