@@ -35,11 +35,13 @@ Form1::Form1(std::optional<Screen> givenScreen)
     , twipsX(TwipsPerPixel(screen.widthTwips, screen.horizontalResolution))
     , twipsY(TwipsPerPixel(screen.heightTwips, screen.verticalResolution))
 {
+    // Before the title and the first control: Qt keeps the interface it first makes for each, and
+    // from Qt 6.8 on the news of a new title makes the window's own.
+    InstallAccessibility();
     setObjectName("Form1");
     setWindowTitle("Orvanta 2.0");
     setWindowIcon(ProgramIcon());
     setFont(WindowFont(twipsY));
-    InstallAccessibility(); // before the first control: Qt keeps the interface it first makes
     CreateControls();
     CreateMenus();
     // Restored, the window takes the area the desktop leaves to windows, its frame fitted into it

@@ -213,14 +213,15 @@ def bars_tell_of_a_new_value_once(app):
 
 
 # Newer AT-SPI registries (at-spi2-core 2.62) ask every application for GetApplicationBusAddress,
-# which Qt's bridge does not implement, and Qt says so in a line of its own: Qt's, not the program's.
-QT_LACKS_BUS_ADDRESS = ('qt.accessibility.atspi: AtSpiAdaptor::applicationInterface does not implement '
-                        '"GetApplicationBusAddress"')
+# which Qt's bridge does not implement, and Qt says so in a line of its own (its category,
+# qt.accessibility.atspi, written as Qt or a test's driver writes it): Qt's, not the program's.
+QT_LACKS_BUS_ADDRESS = 'AtSpiAdaptor::applicationInterface does not implement "GetApplicationBusAddress"'
 
 
 def said_by_the_program(said):
     lines = said.splitlines(keepends=True)
-    kept = [line for line in lines if not line.startswith(QT_LACKS_BUS_ADDRESS)]
+    kept = [line for line in lines
+            if not ("qt.accessibility.atspi" in line and QT_LACKS_BUS_ADDRESS in line)]
     if len(kept) < len(lines):
         print("note: this registry asks for GetApplicationBusAddress, which Qt's AT-SPI bridge lacks;"
               " Qt's line saying so is not counted as the program's")
