@@ -30,16 +30,22 @@ function(orvanta_stage_headers target)
     set(orvanta_stage ${stage} PARENT_SCOPE)
 endfunction()
 
-# orvanta_library(name HEADERS h ... [SOURCES cpp ...] [LINKS lib ...] [PRIVATE_LINKS lib ...])
+# orvanta_library(name HEADERS h ... [PRIVATE_HEADERS h ...] [SOURCES cpp ...] [LINKS lib ...]
+#                 [PRIVATE_LINKS lib ...])
 # A static library of the sources (an interface library when there are none) whose headers its
-# users include by their path in the source tree ("window/controls/ScrollBar.h"). LINKS are the
-# libraries its headers need, PRIVATE_LINKS those only its sources need.
+# users include by their path in the source tree ("window/controls/ScrollBar.h"). PRIVATE_HEADERS
+# are included the same way, by the library's own sources alone. LINKS are the libraries its
+# headers need, PRIVATE_LINKS those only its sources need.
 function(orvanta_library name)
-    cmake_parse_arguments(L "" "" "HEADERS;SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
+    cmake_parse_arguments(L "" "" "HEADERS;PRIVATE_HEADERS;SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
     orvanta_stage_headers(${name} ${L_HEADERS})
     if(L_SOURCES)
-        add_library(${name} STATIC ${L_SOURCES} ${L_HEADERS})
+        add_library(${name} STATIC ${L_SOURCES} ${L_HEADERS} ${L_PRIVATE_HEADERS})
         target_include_directories(${name} PUBLIC ${orvanta_stage})
+        if(L_PRIVATE_HEADERS)
+            orvanta_stage_headers(${name}_private ${L_PRIVATE_HEADERS})
+            target_include_directories(${name} PRIVATE ${orvanta_stage})
+        endif()
         target_link_libraries(${name} PUBLIC ${L_LINKS} PRIVATE orvanta_options ${L_PRIVATE_LINKS})
     else()
         add_library(${name} INTERFACE ${L_HEADERS})

@@ -16,6 +16,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -135,6 +136,11 @@ public:
     void Sair_Click();
 
 private:
+    // The State fields that follow the bars, each read from its bar as every handler reads it: the
+    // latitude in degrees, the view angles in radians, the month, the day and the shadow hour as
+    // they stand. ReadBars reads those given, in the order given.
+    enum class Reading { Latitude, ViewAzimuth, ViewTilt, Month, Day, ShadowHour };
+    void ReadBars(std::initializer_list<Reading> readings);
     void FitShadowHours(); // the hour bar's range from the day's samples, and the value 11
     static constexpr int noSample = -1;
     void ShowRow(int row, int sample); // the table row's cells from a sample, or empty

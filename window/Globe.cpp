@@ -36,7 +36,7 @@ void DrawGlobe(State& s, Canvas& canvas, const GlobePlace& place)
     line(cx - cosine, cy + sine, cx + cosine, cy + sine); // the tropic of Capricorn
 }
 
-LineShape LatitudeLine(State& s, Single latitude)
+LineShape GlobeParallel(State& s, Single latitude)
 {
     s.angle = (s.pi / 180) * latitude;
     const double sine = s.globeRadius * std::sin(s.angle);

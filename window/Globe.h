@@ -22,6 +22,6 @@ void DrawGlobe(State& s, Canvas& canvas, const GlobePlace& place);
 
 // The chord of the globe along the parallel of the given latitude (degrees, north positive).
 // Sets angle.
-LineShape LatitudeLine(State& s, Single latitude);
+LineShape GlobeParallel(State& s, Single latitude);
 
 } // namespace orvanta

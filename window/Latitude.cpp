@@ -25,7 +25,7 @@ void Form1::DrawGlobe()
 void Form1::ShowLatitude(Single latitude)
 {
     SetCaption(*Label1, LatitudeText(state, latitude));
-    Line1->Move(LatitudeLine(state, latitude));
+    Line1->Move(GlobeParallel(state, latitude));
 }
 
 // A new latitude moves the globe's line and redraws the diagram, then fits the hour bar to the
@@ -33,7 +33,7 @@ void Form1::ShowLatitude(Single latitude)
 // record the hour.
 void Form1::HScroll1_Change()
 {
-    state.latitude = static_cast<Single>(HScroll1->Value() / 100.0);
+    ReadBars({ Reading::Latitude });
     ShowLatitude(state.latitude);
     UpdateDiagram();
     state.suppressUpdate = 1;

@@ -61,12 +61,12 @@ namespace {
         EXPECT_GT(lines[3].y1, 540);
 
         // The parallel of a tropic latitude lies exactly on the tropic that was drawn.
-        const LineShape south = LatitudeLine(s, -23.45f);
+        const LineShape south = GlobeParallel(s, -23.45f);
         EXPECT_NEAR(south.Y1, lines[3].y1, 0.01);
         EXPECT_NEAR(south.X1, lines[3].x1, 0.01);
     }
 
-    TEST(LatitudeLine, LiesOnTheParallel)
+    TEST(GlobeParallel, LiesOnTheParallel)
     {
         State s = Started();
         RecordingCanvas canvas;
@@ -82,7 +82,7 @@ namespace {
             { -65.0f, 1782.86f, 2087.14f, 866.27f },
         };
         for (const auto& c : cases) {
-            const LineShape line = LatitudeLine(s, c.latitude);
+            const LineShape line = GlobeParallel(s, c.latitude);
             EXPECT_NEAR(line.X1, c.x1, 0.005) << c.latitude;
             EXPECT_NEAR(line.X2, c.x2, 0.005) << c.latitude;
             EXPECT_NEAR(line.Y1, c.y, 0.005) << c.latitude;

@@ -13,12 +13,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "Boxes.h"
-#include "Buttons.h"
-#include "Captions.h"
-#include "MenuEntries.h"
-#include "Menus.h"
-#include "RangeControls.h"
+#include "window/access/Boxes.h"
+#include "window/access/Buttons.h"
+#include "window/access/Captions.h"
+#include "window/access/MenuEntries.h"
+#include "window/access/Menus.h"
+#include "window/access/RangeControls.h"
 #include "window/controls/FrameBox.h"
 #include "window/controls/PictureBox.h"
 #include "window/controls/ScrollBar.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Boxes.h"
+#include "window/access/Boxes.h"
 
 #include <QTimer>
 

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "ModalBoxes.h"
-#include "Tables.h"
+#include "window/access/ControlAccessible.h"
+#include "window/access/AccessibleTable.h"
 
 namespace orvanta {
 

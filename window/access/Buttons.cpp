@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Buttons.h"
+#include "window/access/Buttons.h"
 
 #include <QCheckBox>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QTimer>
 
-#include "Mnemonics.h"
+#include "window/access/Mnemonics.h"
 
 namespace orvanta {
 

@@ -7,7 +7,7 @@
 
 #include <QAbstractButton>
 
-#include "ModalBoxes.h"
+#include "window/access/ControlAccessible.h"
 
 namespace orvanta {
 

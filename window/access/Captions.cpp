@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Captions.h"
+#include "window/access/Captions.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QTextDocument>
 
-#include "Mnemonics.h"
+#include "window/access/Mnemonics.h"
 
 namespace orvanta {
 

@@ -6,7 +6,7 @@
 // so that an empty label inside the Day frame was heard as "  Day  "). A frame is a group named by
 // its caption, which labels the controls inside.
 
-#include "Extents.h"
+#include "window/access/Extents.h"
 
 class QGroupBox;
 class QLabel;

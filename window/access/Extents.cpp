@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Extents.h"
+#include "window/access/Extents.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MenuEntries.h"
+#include "window/access/MenuEntries.h"
 
 #include <QAction>
 #include <QMenu>
@@ -8,9 +8,9 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "Extents.h"
-#include "Mnemonics.h"
-#include "ModalBoxes.h"
+#include "window/access/Extents.h"
+#include "window/access/Mnemonics.h"
+#include "window/access/ModalBoxes.h"
 
 namespace orvanta {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Menus.h"
+#include "window/access/Menus.h"
 
 #include <QAction>
 #include <QMenu>

@@ -4,7 +4,7 @@
 // children (MenuEntries.h), a menu under the entry that opens it, and their extents in the screen's
 // pixels.
 
-#include "Extents.h"
+#include "window/access/Extents.h"
 
 class QMenu;
 class QMenuBar;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Mnemonics.h"
+#include "window/access/Mnemonics.h"
 
 #include <QKeySequence>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ModalBoxes.h"
+#include "window/access/ModalBoxes.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -17,14 +17,6 @@ bool BlockedByModalBox(const QWidget& widget)
             return false;
     }
     return true;
-}
-
-QStringList ControlAccessible::actionNames() const { return Blocked() ? QStringList() : Actions(); }
-
-void ControlAccessible::doAction(const QString& name)
-{
-    if (!Blocked())
-        Act(name);
 }
 
 } // namespace orvanta

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RangeControls.h"
+#include "window/access/RangeControls.h"
 
 #include <algorithm>
 #include <cmath>

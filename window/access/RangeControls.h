@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "ModalBoxes.h"
+#include "window/access/ControlAccessible.h"
 #include "state/Types.h"
 
 namespace orvanta {

@@ -19,7 +19,6 @@ struct LineShape {
 class LineControl {
 public:
     LineControl(PictureBox& container, const QColor& colour, const LineShape& ends);
-    const LineShape& Ends() const { return ends; }
     Single X1() const { return ends.X1; }
     Single Y1() const { return ends.Y1; }
     Single X2() const { return ends.X2; }

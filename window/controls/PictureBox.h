@@ -29,7 +29,6 @@ public:
 
     // Gives the box a persistent image (AutoRedraw) that Cls fills with backColour (packed RGB).
     void KeepDrawings(Double backColour, Integer twipsPerPixelX, Integer twipsPerPixelY);
-    bool KeepsDrawings() const { return canvas != nullptr; }
     QtCanvas& Canvas() { return *canvas; } // only for a box that keeps its drawings
 
     // The box's outer size in twips changed (Place calls it): the image becomes the new inner area.

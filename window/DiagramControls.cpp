@@ -14,14 +14,36 @@
 
 namespace orvanta {
 
+void Form1::ReadBars(std::initializer_list<Reading> readings)
+{
+    for (const Reading reading : readings) {
+        switch (reading) {
+        case Reading::Latitude:
+            state.latitude = static_cast<Single>(HScroll1->Value() / 100.0);
+            break;
+        case Reading::ViewAzimuth:
+            state.viewAzimuth = static_cast<Single>(HScroll2->Value() * state.degToRad);
+            break;
+        case Reading::ViewTilt:
+            state.viewTilt = static_cast<Single>(HScroll3->Value() * state.degToRad);
+            break;
+        case Reading::Month:
+            state.month = HScroll4->Value();
+            break;
+        case Reading::Day:
+            state.day = HScroll5->Value();
+            break;
+        case Reading::ShadowHour:
+            state.shadowHour = HScroll6->Value();
+            break;
+        }
+    }
+}
+
 void Form1::UpdateDiagram()
 {
-    state.latitude = static_cast<Single>(HScroll1->Value() / 100.0);
-    state.viewAzimuth = static_cast<Single>(HScroll2->Value() * state.degToRad);
-    state.viewTilt = static_cast<Single>(HScroll3->Value() * state.degToRad);
-    state.month = HScroll4->Value();
-    state.day = HScroll5->Value();
-    state.shadowHour = HScroll6->Value();
+    ReadBars({ Reading::Latitude, Reading::ViewAzimuth, Reading::ViewTilt, Reading::Month, Reading::Day,
+        Reading::ShadowHour });
     DayHours(state);
     const DiagramReport drawn = DrawDiagram(state, Picture1->Canvas(), Caption(*Label1), Caption(*Label4));
     Picture1->setAccessibleDescription(QString::fromStdString(DiagramDescription(state, drawn)));
@@ -31,13 +53,13 @@ void Form1::UpdateDiagram()
 // The view angles redraw the diagram from the new viewpoint, in whichever view it shows.
 void Form1::HScroll2_Change()
 {
-    state.viewAzimuth = static_cast<Single>(HScroll2->Value() * state.degToRad);
+    ReadBars({ Reading::ViewAzimuth });
     UpdateDiagram();
 }
 
 void Form1::HScroll3_Change()
 {
-    state.viewTilt = static_cast<Single>(HScroll3->Value() * state.degToRad);
+    ReadBars({ Reading::ViewTilt });
     UpdateDiagram();
 }
 
@@ -45,7 +67,7 @@ void Form1::HScroll3_Change()
 // the month's last day through the day handler, which sees the new month.
 void Form1::HScroll4_Change()
 {
-    state.month = HScroll4->Value();
+    ReadBars({ Reading::Month });
     HScroll5->SetMax(state.daysInMonth[state.month]);
     if (state.day > state.daysInMonth[state.month])
         state.day = state.daysInMonth[state.month];
@@ -60,7 +82,7 @@ void Form1::HScroll4_Change()
 // hours alone are computed first, so the bar is fitted before anything is drawn.
 void Form1::HScroll5_Change()
 {
-    state.day = HScroll5->Value();
+    ReadBars({ Reading::Day });
     SetCaption(*Label4, DateText(state));
     state.suppressUpdate = 1;
     DayHours(state);
@@ -76,7 +98,7 @@ void Form1::HScroll5_Change()
 // just computed the day's coordinates).
 void Form1::HScroll6_Change()
 {
-    state.shadowHour = HScroll6->Value();
+    ReadBars({ Reading::ShadowHour });
     SetCaption(*Label6, ShadowHourText(state.shadowHour));
     if (state.suppressUpdate != 1) {
         state.diagramMode = 1;

@@ -16,9 +16,7 @@ namespace orvanta {
 void Form1::UpdateTable()
 {
     ++refreshes.table;
-    state.latitude = static_cast<Single>(HScroll1->Value() / 100.0);
-    state.month = HScroll4->Value();
-    state.day = HScroll5->Value();
+    ReadBars({ Reading::Latitude, Reading::Month, Reading::Day });
     DayHours(state);
     SetCaption(*Label8, HeadingText(Caption(*Label1), Caption(*Label4)));
     SetCaption(*Label10, DeclinationText(state));

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Tables.h"
+#include "window/access/AccessibleTable.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <algorithm>
 
-#include "Extents.h"
+#include "window/access/Extents.h"
 
 namespace orvanta {
 
