@@ -302,9 +302,14 @@ def main():
     if len(sys.argv) == 2:
         # A bus of its own for each screen: the AT-SPI bus and its registry stay on the X server
         # they were started for, and end with it.
-        statuses = [subprocess.run(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
-                                    program, str(i)], stderr=subprocess.DEVNULL).returncode
-                    for i in range(len(SCREENS))]
+        statuses = []
+        for i in range(len(SCREENS)):
+            run = subprocess.run(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
+                                  program, str(i)], stderr=subprocess.PIPE, text=True)
+            statuses.append(run.returncode)
+            # The bus's own chatter is left out, but for a run that failed without saying why.
+            if run.returncode != 0:
+                print(f"{SCREENS[i][0]}: status {run.returncode}; its standard error:\n{run.stderr}")
         return 1 if any(statuses) else 0
     # A reader that waits no longer than this for an answer: a call that blocks fails soon.
     Atspi.set_timeout(3000, 3000)
