@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands a newcomer needs: `make run` and `make test`. Both install what is missing first.
 .PHONY: all deps build tests run test test-debug test-clang bench bench-instructions asan assets package check-package soak \
-	memcheck fingerprints clean deps-arm64 build-arm64 test-arm64 package-arm64 check-arm64 check-releases lint
+	memcheck fingerprints fingerprints-x11 clean deps-arm64 build-arm64 test-arm64 package-arm64 check-arm64 check-releases lint
 
 # Builds are reproducible: times written into the program and the package are the last commit's.
 SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
@@ -75,11 +75,17 @@ soak: tests
 memcheck: tests
 	sh tests/memcheck/run.sh build/tests
 
-# Fingerprints of the window's output over 500 random states, at device pixel ratio 1 and 2: code
-# that is only moved or made faster leaves every line as it was.
+# Fingerprints of the window's output over 500 random states, at device pixel ratios 1, 1.5, 2 and 3:
+# code that is only moved or made faster leaves every line as it was. fingerprints-x11 prints them on
+# a real X server, where the screen itself can be read at every ratio.
 fingerprints: build
-	QT_QPA_PLATFORM=offscreen:configfile=tools/fingerprints/screen-ratio1.json build/release/tools/fingerprints 500
-	QT_QPA_PLATFORM=offscreen:configfile=tools/fingerprints/screen-ratio2.json build/release/tools/fingerprints 500
+	for ratio in 1 1.5 2 3; do \
+		QT_QPA_PLATFORM=offscreen:configfile=tools/fingerprints/screen-ratio$$ratio.json \
+			build/release/tools/fingerprints 500 || exit 1; \
+	done
+
+fingerprints-x11: build
+	sh tools/fingerprints/on-x11.sh build/release 500
 
 # Draws the program's pictures into assets/ again (the generated files are committed).
 assets: build

@@ -13,18 +13,6 @@ bool Writable(const QImage& image)
     return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied;
 }
 
-void ThinLine(QImage& image, int x1, int y1, int x2, int y2, QRgb colour)
-{
-    const int w = image.width(), h = image.height();
-    const thinline::Steps steps = thinline::LineSteps(x1, y1, x2, y2, w, h);
-    if (steps.count == 0)
-        return;
-    uchar* const bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
-    thinline::ForEachPixel(
-        steps, w, h, [&](int x, int y) { reinterpret_cast<QRgb*>(bits + y * stride)[x] = colour; });
-}
-
 namespace {
 
 // From this length on, the C library's wide fill (vectorised for the machine it runs on) beats a
@@ -71,6 +59,22 @@ void FillRun(const Rows& rows, int ratio, int x, int y, int length, QRgb colour)
 }
 
 } // namespace
+
+bool ThinLine(QImage& image, int ratio, int x1, int y1, int x2, int y2, QRgb colour)
+{
+    const Rows rows(image);
+    if (ratio == 1) {
+        thinline::ForEachPixel(thinline::LineSteps(x1, y1, x2, y2, rows.width, rows.height), rows.width,
+            rows.height, [&](int x, int y) { rows.Row(y)[x] = colour; });
+        return true;
+    }
+    const thinline::WideSteps steps = thinline::WideLineSteps(x1, y1, x2, y2, ratio, rows.width, rows.height);
+    if (!steps.written)
+        return false;
+    thinline::ForEachSpan(steps, rows.width, rows.height,
+        [&](int x, int length, int y) { Fill(rows.Row(y) + x, length, colour); });
+    return true;
+}
 
 void Run(QImage& image, int ratio, int x, int y, int length, QRgb colour)
 {

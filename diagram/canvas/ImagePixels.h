@@ -16,9 +16,10 @@ namespace orvanta::pixels {
 // True for the formats written here (32-bit, the pixel being the opaque QRgb).
 bool Writable(const QImage& image);
 
-// Qt's one-pixel aliased line with square caps from device pixel (x1, y1) to (x2, y2) (they differ),
-// in an image of device pixel ratio 1.
-void ThinLine(QImage& image, int x1, int y1, int x2, int y2, QRgb colour);
+// Qt's one-pixel aliased line with square caps from model pixel (x1, y1) to (x2, y2) (both
+// coordinates differ), in an image of a whole device pixel ratio. False, and nothing written, for a
+// line at a ratio above 1 that leaves the image: the painter draws that one.
+bool ThinLine(QImage& image, int ratio, int x1, int y1, int x2, int y2, QRgb colour);
 
 // The model pixels x..x + length - 1 of row y, each ratio x ratio device pixels, cut to the image.
 void Run(QImage& image, int ratio, int x, int y, int length, QRgb colour);

@@ -43,6 +43,18 @@ void QtCanvas::SetSize(Single width, Single height, int borderPixels, qreal devi
     image.setDotsPerMeterX(canvasDotsPerMeter);
     image.setDotsPerMeterY(canvasDotsPerMeter);
     image.fill(ToQColor(backColour));
+    // Copying a large image to the screen costs more than noting what is painted into it; at a
+    // whole ratio, where model pixels are whole device pixels.
+    tracking
+        = ratio == std::floor(ratio) && static_cast<qint64>(image.width()) * image.height() >= largeImage;
+    area.Resized(innerWidth, innerHeight);
+    wholeImage = QRegion(0, 0, innerWidth, innerHeight);
+    Changed();
+}
+
+void QtCanvas::Changed()
+{
+    changedArea = tracking ? area.Take() : wholeImage;
     if (changed)
         changed();
 }
@@ -73,8 +85,7 @@ void QtCanvas::Close()
     if (sessionDepth == 0 || --sessionDepth > 0)
         return;
     ClosePainter();
-    if (changed)
-        changed();
+    Changed();
 }
 
 QPainter* QtCanvas::Painting()
@@ -156,14 +167,16 @@ void QtCanvas::Touched()
     if (sessionDepth > 0)
         return;
     ClosePainter();
-    if (changed)
-        changed();
+    Changed();
 }
 
 void QtCanvas::Clear()
 {
-    if (QPainter* p = Painting())
+    if (QPainter* p = Painting()) {
         p->fillRect(QRectF(0, 0, innerWidth, innerHeight), ToQColor(backColour));
+        if (tracking)
+            area.Painted(PaintedOp::Clear(backColour));
+    }
     clearFirst = false;
     Touched();
 }
@@ -171,26 +184,36 @@ void QtCanvas::Clear()
 void QtCanvas::DrawStroke(int x1, int y1, int x2, int y2, int width, Double colour)
 {
     if (QPainter* p = Painting()) {
-        // Qt's thin slanted lines, written directly where the model pixels are the device's.
-        if (width == 1 && x1 != x2 && y1 != y2 && image.devicePixelRatio() == 1.0 && pixels::Writable(image))
-            pixels::ThinLine(image, x1, y1, x2, y2, ToQColor(colour).rgb());
-        else
-            raster::StrokeLine(*p, x1, y1, x2, y2, width, ToQColor(colour), image.devicePixelRatio());
+        // Qt's thin slanted lines, written directly at a whole ratio.
+        const qreal ratio = image.devicePixelRatio();
+        const bool written = width == 1 && x1 != x2 && y1 != y2 && ratio == std::floor(ratio)
+            && pixels::Writable(image)
+            && pixels::ThinLine(image, static_cast<int>(ratio), x1, y1, x2, y2, ToQColor(colour).rgb());
+        if (!written)
+            raster::StrokeLine(*p, x1, y1, x2, y2, width, ToQColor(colour), ratio);
+        if (tracking)
+            area.Painted(PaintedOp::Stroke(x1, y1, x2, y2, width, colour));
     }
     Touched();
 }
 
 void QtCanvas::DrawFill(const QRect& pixels, Double colour)
 {
-    if (QPainter* p = Painting())
+    if (QPainter* p = Painting()) {
         p->fillRect(pixels, ToQColor(colour));
+        if (tracking)
+            area.Painted(PaintedOp::Fill(pixels, colour));
+    }
     Touched();
 }
 
 void QtCanvas::DrawFrame(const QRect& bounds, int width, Double colour)
 {
-    if (QPainter* p = Painting())
+    if (QPainter* p = Painting()) {
         raster::Frame(*p, bounds, width, ToQColor(colour));
+        if (tracking)
+            area.Painted(PaintedOp::Frame(bounds, width, colour));
+    }
     Touched();
 }
 
@@ -207,6 +230,9 @@ void QtCanvas::DrawEllipse(
                 outlineColour.rgb(), fillColour ? std::optional<QRgb>(fillColour->rgb()) : std::nullopt);
         else
             ellipses.Draw(*p, cx, cy, axes.a, axes.b, width, outlineColour, fillColour);
+        if (tracking)
+            area.Painted(PaintedOp::Ellipse(cx, cy, axes.a, axes.b, raster::HalfExtent(axes.a, width),
+                raster::HalfExtent(axes.b, width), width, outline, fill ? *fill : -1));
     }
     Touched();
 }
@@ -218,6 +244,11 @@ void QtCanvas::DrawText(int x, int top, std::string_view text, Single fontSize, 
             p->setFont(fonts.Font(fontSize));
             p->setPen(ToQColor(colour));
             p->drawText(QPointF(x, top + fonts.Ascent(fontSize)), FromUtf8(text));
+            if (tracking) {
+                const QRect line(x, top, static_cast<int>(fonts.Width(fontSize, text) / TwipsPerPixelX()),
+                    static_cast<int>(fonts.Height(fontSize) / TwipsPerPixelY()));
+                area.Painted(PaintedOp::Text(line, text, fontSize, colour));
+            }
         }
     }
     Touched();

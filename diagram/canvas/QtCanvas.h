@@ -33,6 +33,7 @@
 
 #include "diagram/canvas/Canvas.h"
 #include "diagram/canvas/CanvasText.h"
+#include "diagram/canvas/ChangedArea.h"
 #include "diagram/canvas/Raster.h"
 
 namespace orvanta {
@@ -51,8 +52,14 @@ public:
     void SetSize(Single outerWidth, Single outerHeight, int borderPixels, qreal devicePixelRatio = 1.0);
 
     // Runs after the image has changed: when a Session ends, after an operation drawn outside a
-    // Session, and after SetSize. The window uses it to schedule a repaint.
+    // Session, and after SetSize. The window uses it to schedule a repaint of ChangedPixels().
     void SetChangedHandler(std::function<void()> handler);
+    // The model pixels that the change just told of may have changed: outside them the image is as
+    // it was at the change before. In an image of 2^21 device pixels or more at a whole device pixel
+    // ratio (a large picture on a high-density screen) the canvas notes what it paints to find them
+    // (diagram/canvas/ChangedArea.h), and the area is empty when nothing changed; otherwise, where a
+    // copy of the image to the screen costs less than the notes, it is the whole image.
+    const QRegion& ChangedPixels() const { return changedArea; }
 
     const QImage& Image() const { return image; }
     Double BackColor() const { return backColour; }
@@ -105,6 +112,7 @@ private:
     void ClosePainter();
     QPainter* Painting(); // the open painter; none while a picture is kept or without an image
     void Touched(); // ends a primitive: runs the changed handler outside a Session
+    void Changed(); // tells the changed handler, with the area
     std::string Settings() const; // the canvas's part of a picture's key
 
     Double backColour;
@@ -116,6 +124,11 @@ private:
     std::unique_ptr<QPainter> painter;
     int sessionDepth = 0;
     std::function<void()> changed;
+    static constexpr qint64 largeImage = qint64(1) << 21; // device pixels
+    bool tracking = false;
+    ChangedArea area; // what the painted primitives reached, while tracking
+    QRegion changedArea;
+    QRegion wholeImage; // the model pixels of the whole image
     std::string heldPicture; // the key of the picture the image holds; empty: none known
     std::string newPicture; // the key of the picture being painted
     int pictureDepth = 0;

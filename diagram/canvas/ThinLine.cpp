@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagram/canvas/ThinLine.h"
 
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -86,6 +88,114 @@ Steps LineSteps(int px1, int py1, int px2, int py2, int width, int height)
         std::swap(fy1, fy2);
     }
     return Along(true, fx1, fy1, fx2, fy2);
+}
+
+namespace {
+
+struct Point {
+    double x, y;
+};
+
+Point operator+(Point a, Point b) { return { a.x + b.x, a.y + b.y }; }
+Point operator-(Point a, Point b) { return { a.x - b.x, a.y - b.y }; }
+Point Scaled(Point p, double c) { return { p.x * c, p.y * c }; }
+
+// A corner snapped down to the 1/64 pixel grid.
+Point Snapped(Point p) { return { std::floor(p.x * 64) * (1 / 64.0), std::floor(p.y * 64) * (1 / 64.0) }; }
+
+// True when two coordinates are less than 1/64 pixel apart, as Qt tests for a flat line.
+bool Flat(double a, double b) { return static_cast<int>((b - a) * 64.) == 0; }
+
+// A slope dx / dy, huge (but finite) for an edge along a row.
+double Slope(Point edge)
+{
+    if (edge.y == 0)
+        return edge.x > 0 ? 1e20 : -1e20;
+    return edge.x / edge.y;
+}
+
+// 16.16 fixed point, truncated, kept within what the 32-bit integer part holds.
+std::int64_t Fixed(double v)
+{
+    const double scaled = v * 65536;
+    if (scaled > static_cast<double>(INT_MAX) * 65536)
+        return static_cast<std::int64_t>(INT_MAX) * 65536;
+    if (scaled < static_cast<double>(INT_MIN) * 65536)
+        return static_cast<std::int64_t>(INT_MIN) * 65536;
+    return static_cast<std::int64_t>(scaled);
+}
+
+// The last row whose centre lies above a corner at height y (-1 above the first row's centre).
+int RowAbove(double y) { return y < 0.5 ? -1 : static_cast<int>(y - 0.5); }
+
+} // namespace
+
+WideSteps WideLineSteps(int x1, int y1, int x2, int y2, int ratio, int width, int height)
+{
+    WideSteps s;
+    // The centres of the end pixels in device pixels, and the pen's width relative to the length.
+    const double r = ratio;
+    const Point a { r * (x1 + 0.5), r * (y1 + 0.5) };
+    const Point b { r * (x2 + 0.5), r * (y2 + 0.5) };
+    const Point along = b - a;
+    double pen = r / std::hypot(along.x, along.y);
+    // The square caps: half the pen further at each end.
+    Point p = a - Scaled(along, 0.5 * pen);
+    Point q = b + Scaled(along, 0.5 * pen);
+    const auto inside = [&](Point e) { return e.x >= 0 && e.x <= width && e.y >= 0 && e.y <= height; };
+    if (!inside(p) || !inside(q))
+        return s; // Qt cuts such a line to the image first
+    {
+        // The pen relative to the capped length.
+        const Point before = a - b;
+        const Point after = p - q;
+        const double lengthAfter = after.x * after.x + after.y * after.y;
+        if (lengthAfter == 0)
+            return s;
+        pen *= std::sqrt((before.x * before.x + before.y * before.y) / lengthAfter);
+    }
+    if (Flat(p.y, q.y) || Flat(p.x, q.x))
+        return s; // a row or a column: bands of Qt's own
+    if (p.y > q.y)
+        std::swap(p, q);
+    const Point half = Scaled(q - p, 0.5 * pen);
+    const Point across { half.y, -half.x };
+    Point top, left, right, bottom;
+    if (p.x < q.x) {
+        top = p + across;
+        left = p - across;
+        right = q + across;
+        bottom = q - across;
+    } else {
+        top = p - across;
+        left = q - across;
+        right = p + across;
+        bottom = q + across;
+    }
+    top = Snapped(top);
+    bottom = Snapped(bottom);
+    left = Snapped(left);
+    right = Snapped(right);
+    const double topLeft = Slope(left - top), topRight = Slope(right - top);
+    const double bottomLeft = Slope(bottom - left), bottomRight = Slope(bottom - right);
+
+    s.written = true;
+    s.top = static_cast<int>(top.y + 0.5);
+    s.leftCorner = RowAbove(left.y);
+    s.rightCorner = RowAbove(right.y);
+    s.bottom = RowAbove(bottom.y);
+    // Where each edge crosses its first row's centre, half a pixel inwards: a pixel is in the row's
+    // run when its centre lies between the edges.
+    const double topRow = static_cast<float>(s.top) + 0.5f - top.y;
+    s.leftTop = Fixed(top.x + 0.5 + topRow * topLeft);
+    s.rightTop = Fixed(top.x - 0.5 + topRow * topRight);
+    s.leftBottom = Fixed(left.x + 0.5 + (static_cast<float>(s.leftCorner) + 1.5f - left.y) * bottomLeft);
+    s.rightBottom = Fixed(right.x - 0.5 + (static_cast<float>(s.rightCorner) + 1.5f - right.y) * bottomRight);
+    s.leftTopStep = Fixed(topLeft);
+    s.rightTopStep = Fixed(topRight);
+    s.leftBottomStep = Fixed(bottomLeft);
+    s.rightBottomStep = Fixed(bottomRight);
+    return s;
 }
 
 } // namespace orvanta::thinline

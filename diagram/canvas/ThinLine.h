@@ -11,6 +11,7 @@
 // along the long axis (the square caps) and the first step is taken from the first pixel's centre.
 // Pixels outside the image are skipped.
 
+#include <algorithm>
 #include <cstdint>
 
 namespace orvanta::thinline {
@@ -46,6 +47,57 @@ template <typename Pixel> void ForEachPixel(const Steps& s, int width, int heigh
         else
             pixel(other, s.first + i);
     }
+}
+
+// At a whole device pixel ratio of 2 or more the same one-pixel pen is ratio device pixels wide, and
+// Qt 6 fills the stroke as a four-sided shape: the segment between the centres of the two end
+// pixels, lengthened by half the pen at each end (the square caps) and widened by half of it on
+// each side, in device pixels. Its corners are snapped down to 1/64 pixel, and each row takes the
+// pixels whose centres lie between its left and right edges, stepped from row to row in 16.16 fixed
+// point, in up to four bands: from the top corner to the upper of the side corners, on to the
+// other, and on to the bottom corner. The arithmetic is Qt's own, in double precision, unfused.
+struct WideSteps {
+    bool written = false; // false: a line this does not cover (one that leaves the image)
+    int top = 0; // the first row
+    int leftCorner = 0, rightCorner = 0; // the last rows above the left and the right corner
+    int bottom = 0; // the last row
+    std::int64_t leftTop = 0, leftBottom = 0; // 16.16 x of the left edge's upper and lower sides
+    std::int64_t rightTop = 0, rightBottom = 0;
+    std::int64_t leftTopStep = 0, leftBottomStep = 0; // 16.16 per row
+    std::int64_t rightTopStep = 0, rightBottomStep = 0;
+};
+
+// The rows of the stroke from pixel (x1, y1) to pixel (x2, y2), both coordinates differing, at
+// device pixel ratio ratio (2 or more) in an image of width x height device pixels. Lines whose
+// stroke reaches beyond the image are not covered (Qt cuts them first).
+WideSteps WideLineSteps(int x1, int y1, int x2, int y2, int ratio, int width, int height);
+
+// Calls span(x, length, y) for each run of device pixels of the steps inside the image, row by row.
+template <typename Span> void ForEachSpan(const WideSteps& s, int width, int height, Span&& span)
+{
+    int y = s.top;
+    std::int64_t leftTop = s.leftTop, leftBottom = s.leftBottom;
+    std::int64_t rightTop = s.rightTop, rightBottom = s.rightBottom;
+    const auto band = [&](int last, std::int64_t& left, std::int64_t& right, std::int64_t leftStep,
+                          std::int64_t rightStep) {
+        const int first = std::min(last + 1, 0); // rows above the image are stepped over
+        if (y < first) {
+            left += leftStep * (first - y);
+            right += rightStep * (first - y);
+            y = first;
+        }
+        last = std::min(last, height - 1);
+        for (; y <= last; ++y, left += leftStep, right += rightStep) {
+            const int x1 = static_cast<int>(std::max<std::int64_t>(left >> 16, 0));
+            const int x2 = static_cast<int>(std::min<std::int64_t>(right >> 16, width - 1));
+            if (x2 >= x1)
+                span(x1, x2 - x1 + 1, y);
+        }
+    };
+    band(std::min(s.leftCorner, s.rightCorner), leftTop, rightTop, s.leftTopStep, s.rightTopStep);
+    band(s.rightCorner, leftBottom, rightTop, s.leftBottomStep, s.rightTopStep); // past the left corner
+    band(s.leftCorner, leftTop, rightBottom, s.leftTopStep, s.rightBottomStep); // past the right one
+    band(s.bottom, leftBottom, rightBottom, s.leftBottomStep, s.rightBottomStep);
 }
 
 } // namespace orvanta::thinline

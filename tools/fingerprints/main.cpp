@@ -7,13 +7,20 @@
 //   fingerprints [states [seed]]      500 states of seed 1 by default
 //
 // The window is laid out for a 1280 x 1024 screen at 96 dpi; `make fingerprints` gives the offscreen
-// platform a screen of that size (screen-ratio1.json, and screen-ratio2.json at device ratio 2), so
-// that the window's grab holds every panel.
+// platform a screen of that size (screen-ratio1.json, and screen-ratio1.5.json, screen-ratio2.json
+// and screen-ratio3.json at those device pixel ratios), so that the window's grab holds every panel.
 // Prints one SHA-256 per kind of output over all states, and with ORVANTA_FINGERPRINT_LOG=<file>
-// one line per state and kind, to find the first state that differs.
+// one line per state and kind, to find the first state that differs. The window's fingerprint is
+// a full repaint of it. The screen's is what the window's backing store holds after each change
+// has repainted its part, where the platform keeps one to read (the offscreen platform at device
+// pixel ratio 1, X at every ratio: tools/fingerprints/on-x11.sh); the diagram on it, repainted in
+// part, is held to the full repaint in every state (exit status 1 when it is not). Elsewhere the
+// screen may differ from a full repaint by a unit of colour here and there, where Qt's smooth
+// stretch of the sky picture is repainted in part.
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QBackingStore>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCryptographicHash>
@@ -21,6 +28,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMimeData>
+#include <QPaintDevice>
 #include <QPushButton>
 #include <QTextStream>
 #include <cstdio>
@@ -38,6 +46,13 @@ namespace {
 using orvanta::Form1;
 using orvanta::ScrollBar;
 
+// The device pixels of a rectangle of logical pixels, those it covers in part included.
+QRect DevicePixels(const QRect& logical, qreal ratio)
+{
+    return QRectF(logical.x() * ratio, logical.y() * ratio, logical.width() * ratio, logical.height() * ratio)
+        .toAlignedRect();
+}
+
 QByteArray ImageBytes(const QImage& image)
 {
     const QImage rgb = image.convertToFormat(QImage::Format_ARGB32);
@@ -46,6 +61,22 @@ QByteArray ImageBytes(const QImage& image)
     for (int y = 0; y < rgb.height(); ++y)
         bytes.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), rgb.width() * 4);
     return bytes;
+}
+
+// What the screen shows of a window: its backing store, as its repaints left it. The offscreen
+// platform keeps it only at device pixel ratio 1 (at another ratio its image has the window's
+// logical size); a null image where it is not kept.
+QImage Shown(QWidget& window)
+{
+    QPaintDevice* device = window.backingStore() ? window.backingStore()->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return {};
+    QImage image = static_cast<QImage*>(device)->copy();
+    const qreal ratio = window.devicePixelRatioF();
+    if (image.size() != DevicePixels(window.rect(), ratio).size())
+        return {};
+    image.setDevicePixelRatio(ratio);
+    return image;
 }
 
 // Every interface under face, depth first, as text: role, name, description, value and range,
@@ -132,13 +163,30 @@ int main(int argc, char* argv[])
                 + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(16) + "\n");
     };
 
+    int screens = 0; // states whose screen could be read
+    int unlike = 0; // of those, the states whose diagram on the screen was not the full repaint's
+    int firstUnlike = -1;
     std::mt19937_64 rng(seed);
     QClipboard* clipboard = QGuiApplication::clipboard();
     for (int i = 0; i < states; ++i) {
         RandomState(form, rng);
         QApplication::processEvents();
         add("picture", i, ImageBytes(form.Picture1->Canvas().Image()));
-        add("window", i, ImageBytes(form.grab().toImage()));
+        const QImage repainted = form.grab().toImage();
+        add("window", i, ImageBytes(repainted));
+        // The screen, where it can be read: the diagram, repainted in part after each change,
+        // must show what a full repaint shows.
+        const QImage shown = Shown(form);
+        if (!shown.isNull()) {
+            add("screen", i, ImageBytes(shown));
+            const QRect diagram
+                = DevicePixels(QRect(form.Picture1->mapTo(&form, QPoint(0, 0)), form.Picture1->size()),
+                    shown.devicePixelRatio());
+            ++screens;
+            if (shown.copy(diagram) != repainted.convertToFormat(shown.format()).copy(diagram)
+                && unlike++ == 0)
+                firstUnlike = i;
+        }
         QByteArray labels;
         for (const QLabel* label : form.findChildren<QLabel*>())
             labels += label->objectName().toUtf8() + label->property("index").toByteArray() + "="
@@ -161,5 +209,12 @@ int main(int argc, char* argv[])
         std::printf("%-8s %s\n", kind.constData(), total->result().toHex().constData());
         delete total;
     }
-    return 0;
+    if (screens == 0)
+        std::printf("the platform keeps no screen to read at this ratio (run on X to see it)\n");
+    else if (unlike == 0)
+        std::printf("the diagram on the screen is a full repaint's in all %d states\n", screens);
+    else
+        std::printf("the diagram on the screen is not a full repaint's in %d of %d states, the first %d\n",
+            unlike, screens, firstUnlike);
+    return unlike == 0 ? 0 : 1;
 }

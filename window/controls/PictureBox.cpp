@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "diagram/canvas/Raster.h"
+#include "window/controls/ImagePainting.h"
 #include "window/controls/ScreenMetrics.h"
 #include "window/controls/SystemColours.h"
 
@@ -30,13 +31,28 @@ PictureBox::~PictureBox() = default;
 void PictureBox::KeepDrawings(Double backColour, Integer twipsPerPixelX, Integer twipsPerPixelY)
 {
     canvas = std::make_unique<QtCanvas>(backColour, twipsPerPixelX, twipsPerPixelY);
-    canvas->SetChangedHandler([this] { UpdateContents(); });
+    canvas->SetChangedHandler([this] { UpdateContents(canvas->ChangedPixels()); });
 }
 
 void PictureBox::SizeImage(Single outerWidth, Single outerHeight)
 {
     if (canvas)
         canvas->SetSize(outerWidth, outerHeight, BorderWidth(), DrawingRatio(devicePixelRatioF()));
+    CheckOpaque();
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    CheckOpaque();
+}
+
+// A box whose image covers its contents paints every pixel itself (the border and the focus mark
+// round the image), so nothing needs to be filled or painted beneath it first.
+void PictureBox::CheckOpaque()
+{
+    setAttribute(Qt::WA_OpaquePaintEvent,
+        canvas && ImageCovers(canvas->Image(), contentsRect().size(), devicePixelRatioF()));
 }
 
 LineControl& PictureBox::AddLine(const QColor& colour, const LineShape& ends)
@@ -48,13 +64,24 @@ LineControl& PictureBox::AddLine(const QColor& colour, const LineShape& ends)
 
 void PictureBox::UpdateContents() { update(contentsRect()); }
 
+// At a whole ratio the image's model pixels are whole device pixels, and the pixels outside the
+// changed area are the same as on the screen: those are left as they are. (Line shapes above the
+// image are drawn whole, as a clip may move a line's pixels.)
+void PictureBox::UpdateContents(const QRegion& changed)
+{
+    if (lines.empty() && ImageCovers(canvas->Image(), contentsRect().size(), devicePixelRatioF()))
+        update(changed.translated(contentsRect().topLeft()) & contentsRect());
+    else
+        UpdateContents();
+}
+
 void PictureBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setClipRect(contentsRect());
     if (canvas) {
         const QPoint inner = contentsRect().topLeft();
-        painter.drawImage(inner, canvas->Image());
+        PaintImage(painter, inner, canvas->Image());
         for (const auto& line : lines)
             PaintLine(painter, *line, inner);
     }
@@ -62,6 +89,9 @@ void PictureBox::paintEvent(QPaintEvent* event)
     const bool contentsOnly = frameWidth() > 0 && contentsRect().contains(event->rect());
     if (!contentsOnly) {
         painter.setClipping(false);
+        if (testAttribute(Qt::WA_OpaquePaintEvent)) // the background that the border's lines are drawn on
+            for (const QRect& band : QRegion(rect()).subtracted(contentsRect()))
+                painter.fillRect(band, palette().brush(backgroundRole()));
         drawFrame(&painter);
         if (hasFocus())
             PaintFocusMark(painter);

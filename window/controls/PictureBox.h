@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFrame>
+#include <QRegion>
 #include <memory>
 #include <vector>
 
@@ -40,11 +41,15 @@ public:
     // Schedules a repaint of the inner area alone, after the image or a line changed: the border and
     // the focus mark stay as they are.
     void UpdateContents();
+    // The same for the model pixels of the image that changed.
+    void UpdateContents(const QRegion& changed);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void CheckOpaque();
     void PaintLine(QPainter& painter, const LineControl& line, QPoint inner) const;
     void PaintFocusMark(QPainter& painter) const;
 

@@ -47,8 +47,9 @@ struct Canvas1 : ::testing::TestWithParam<qreal> {
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Ratio, Canvas1, ::testing::Values(1.0, 2.0),
-    [](const auto& ratio) { return ratio.param == 1 ? "One" : "Two"; });
+INSTANTIATE_TEST_SUITE_P(Ratio, Canvas1, ::testing::Values(1.0, 2.0, 3.0), [](const auto& ratio) {
+    return ratio.param == 1 ? "One" : ratio.param == 2 ? "Two" : "Three";
+});
 
 TEST_P(Canvas1, ImageIsTheInnerAreaAtTheRatio)
 {
