@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/Clipboard.h"
 
+#include "export/PictureData.h"
 #include "texts/Texts.h"
 
 #include <QClipboard>
@@ -139,13 +140,17 @@ void CopyText(const std::string& text, const std::string& html)
     Put(data);
 }
 
+void CopyImage(const QImage& image, std::function<QByteArray()> drawing)
+{
+    Put(new PictureData(image, std::move(drawing)));
+}
+
 void CopyImage(const QImage& image, const QByteArray& svg)
 {
-    auto* data = new QMimeData;
-    data->setImageData(image);
-    if (!svg.isEmpty())
-        data->setData(QStringLiteral("image/svg+xml"), svg);
-    Put(data);
+    if (svg.isEmpty())
+        CopyImage(image);
+    else
+        CopyImage(image, [svg] { return svg; });
 }
 
 } // namespace orvanta

@@ -11,11 +11,15 @@
 namespace orvanta {
 
 // The bitmap is the picture as the window shows it; the drawing beside it is drawn afresh from the
-// same State, on a canvas of the same size, so the two show the same diagram.
+// same State, on a canvas of the same size, so the two show the same diagram. It is drawn when a
+// program first asks for it, from the State and the captions as they are now.
 void Form1::CopPic_Click()
 {
     const QtCanvas& picture = Picture1->Canvas();
-    CopyImage(picture.Image(), DiagramSvg(state, picture.Format(), Caption(*Label1), Caption(*Label4)));
+    CopyImage(picture.Image(),
+        [s = state, format = picture.Format(), latitude = Caption(*Label1), date = Caption(*Label4)] {
+            return DiagramSvg(s, format, latitude, date);
+        });
 }
 
 void Form1::CopTab_Click()

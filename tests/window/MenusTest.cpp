@@ -10,13 +10,14 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include "diagram/DiagramSvg.h"
 #include "export/Clipboard.h"
 #include "solar/Solar.h"
 #include "state/Format.h"
+#include "texts/Texts.h"
 #include "window/Form1.h"
 #include "window/controls/PictureBox.h"
 #include "window/controls/ScrollBar.h"
-#include "texts/Texts.h"
 
 namespace orvanta {
 namespace {
@@ -112,6 +113,24 @@ namespace {
             EXPECT_EQ(after.sampleAzimuth, before.sampleAzimuth);
             EXPECT_EQ(after.sampleAltitude, before.sampleAltitude);
         }
+    }
+
+    // The drawing is written when a program asks for it, after the copy: it is still the drawing of
+    // the picture as it was copied, byte for byte, whatever the window has drawn since.
+    TEST_F(Menus, ThePictureCopysDrawingAskedForLaterIsThatOfTheCopiedPicture)
+    {
+        form.HScroll7->SetValue(2);
+        const QByteArray expected = DiagramSvg(
+            form.state, form.Picture1->Canvas().Format(), Caption(*form.Label1), Caption(*form.Label4));
+        const QImage picture = form.Picture1->Canvas().Image().copy();
+        form.CopPic->trigger();
+        form.HScroll2->SetValue(static_cast<Integer>(form.HScroll2->Value() + 7)); // another view
+        form.HScroll4->SetValue(static_cast<Integer>(form.HScroll4->Value() == 1 ? 2 : 1)); // another month
+        form.HScroll7->SetValue(4);
+        ASSERT_NE(form.Picture1->Canvas().Image(), picture);
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        EXPECT_EQ(data->data(QStringLiteral("image/svg+xml")), expected);
+        EXPECT_EQ(qvariant_cast<QImage>(data->imageData()), picture);
     }
 
     TEST_F(Menus, ExitClosesTheWindowInEveryView)
