@@ -12,8 +12,9 @@ inline constexpr const char* windowIconPath = ":/assets/orvanta-32.png";
 inline constexpr std::array<const char*, 5> iconPaths { ":/assets/orvanta-32.png", ":/assets/orvanta-48.png",
     ":/assets/orvanta-64.png", ":/assets/orvanta-128.png", ":/assets/orvanta-256.png" };
 
-// The sky picture beside the diagram: 500 x 750, 256 colours.
-inline constexpr const char* skyPicturePath = ":/assets/sky.png";
+// The sky picture beside the diagram: 500 x 750, 256 colours, an uncompressed bitmap (BMP), which
+// costs a fifth of a PNG to read.
+inline constexpr const char* skyPicturePath = ":/assets/sky.bmp";
 
 // The glyphs above the view-azimuth and view-tilt bars: 66 x 29, 3 and 2 colours.
 inline constexpr const char* viewAzimuthGlyphPath = ":/assets/view-azimuth.png";

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "assets/Assets.h"
+#include "assets/Pictures.h"
 #include "window/access/Accessibility.h"
 #include "window/controls/PictureBox.h"
 #include "window/controls/Placement.h"
@@ -16,19 +16,6 @@
 #include "window/controls/WindowFrame.h"
 
 namespace orvanta {
-
-namespace {
-
-// The sun icon, at every size the desktop may ask for.
-QIcon ProgramIcon()
-{
-    QIcon icon;
-    for (const char* file : iconPaths)
-        icon.addFile(QString::fromLatin1(file));
-    return icon;
-}
-
-} // namespace
 
 Form1::Form1(std::optional<Screen> givenScreen)
     : screen(Measure(givenScreen ? *givenScreen : PrimaryScreen()))
@@ -40,7 +27,7 @@ Form1::Form1(std::optional<Screen> givenScreen)
     InstallAccessibility();
     setObjectName("Form1");
     setWindowTitle("Orvanta 2.0");
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(ProgramIcon()); // the sun, at every size the desktop may ask for
     setFont(WindowFont(twipsY));
     CreateControls();
     CreateMenus();

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures load from the compiled-in resources at their sizes, within their colour counts,
 // and show the parts that the window relies on.
+#include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QSet>
 #include <algorithm>
 #include <array>
@@ -10,6 +12,7 @@
 #include <utility>
 
 #include "assets/Assets.h"
+#include "assets/Pictures.h"
 
 namespace {
 
@@ -130,3 +133,22 @@ TEST(Glyphs, BlackFrameAndExactlyTheirColours)
 }
 
 } // namespace
+
+// The program reads each picture with Qt's own reader of its format, without Qt's plugins: the
+// same pixels as Qt's reader finds by looking, and the same icon as Qt makes of the files.
+TEST(Pictures, ReadAsQtReadsThemAndTheIconHasEverySize)
+{
+    for (const char* path : { orvanta::windowIconPath, orvanta::skyPicturePath, orvanta::viewAzimuthGlyphPath,
+             orvanta::viewTiltGlyphPath }) {
+        const QImage read = orvanta::ReadPicture(QString::fromLatin1(path));
+        ASSERT_FALSE(read.isNull()) << path;
+        EXPECT_EQ(read, QImage(QString::fromLatin1(path))) << path;
+    }
+    const QIcon icon = orvanta::ProgramIcon();
+    QIcon files;
+    for (const char* path : orvanta::iconPaths)
+        files.addFile(QString::fromLatin1(path));
+    ASSERT_EQ(icon.availableSizes(), files.availableSizes());
+    for (const QSize size : files.availableSizes())
+        EXPECT_EQ(icon.pixmap(size).toImage(), files.pixmap(size).toImage()) << size.width();
+}

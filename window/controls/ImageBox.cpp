@@ -4,11 +4,13 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "assets/Pictures.h"
+
 namespace orvanta {
 
 ImageBox::ImageBox(const QString& resource, Fit pictureFit, QWidget* parent)
     : QWidget(parent)
-    , picture(resource)
+    , picture(QPixmap::fromImage(ReadPicture(resource)))
     , fit(pictureFit)
 {
     setFocusPolicy(Qt::NoFocus);
