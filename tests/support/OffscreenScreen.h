@@ -8,12 +8,18 @@
 namespace orvanta::test {
 
 // Describes the screen in file (kept open for the program's life) and chooses the platform; without
-// a file, the offscreen platform's own screen.
-inline void UseFullHdOffscreen(QTemporaryFile& file)
+// a file, the offscreen platform's own screen. At a device pixel ratio above 1 the screen has that
+// many times the pixels and Qt's own scaling (QT_SCALE_FACTOR) makes the ratio, so that a window's
+// backing store has the device's size (the offscreen platform's own ratio leaves it at the logical
+// size).
+inline void UseFullHdOffscreen(QTemporaryFile& file, int ratio = 1)
 {
+    if (ratio > 1)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(ratio));
     if (file.open()) {
-        file.write(R"({"screens":[{"name":"bench","x":0,"y":0,"width":1920,"height":1080,)"
-                   R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
+        file.write(R"({"screens":[{"name":"bench","x":0,"y":0,"width":)" + QByteArray::number(1920 * ratio)
+            + R"(,"height":)" + QByteArray::number(1080 * ratio)
+            + R"(,"logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
         file.flush();
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + file.fileName().toLocal8Bit());
     } else {
