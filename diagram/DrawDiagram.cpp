@@ -2,7 +2,6 @@
 #include "diagram/DrawDiagram.h"
 
 #include "diagram/DiagramSteps.h"
-#include "diagram/PictureKey.h"
 #include "state/Numeric.h"
 #include "texts/DateLabels.h"
 
@@ -10,13 +9,13 @@ namespace orvanta {
 
 namespace {
 
-// Keeps the canvas's painting resources open for the whole drawing, and tells it what the picture
-// is made from.
+// Keeps the canvas's painting resources open for the whole drawing, which is one picture: a canvas
+// that holds the same picture may keep its pixels.
 struct Drawing {
-    Drawing(Canvas& canvas, const std::string& key)
+    explicit Drawing(Canvas& canvas)
         : c(canvas)
     {
-        c.BeginPicture(key);
+        c.BeginPicture();
     }
     ~Drawing() { c.EndPicture(); }
     Drawing(const Drawing&) = delete;
@@ -28,7 +27,7 @@ struct Drawing {
 
 DiagramReport DrawDiagram(State& s, Canvas& c, std::string_view latitudeText, std::string_view dateText)
 {
-    const Drawing drawing(c, PictureKey(s, c, latitudeText, dateText));
+    const Drawing drawing(c);
     diagram::Call k { s, c };
     k.topY = c.Height();
 
@@ -36,6 +35,11 @@ DiagramReport DrawDiagram(State& s, Canvas& c, std::string_view latitudeText, st
     s.palette[2] = Rgb(128, 128, 128); // the horizon disc; an ordinary path's mark outline
     s.palette[3] = Rgb(255, 255, 255); // the two diameters
     diagram::DrawDomeFrame(k);
+#ifdef ORVANTA_DRAWING_READS_THE_GLOBE
+    // A test build's drawing reads one input more than the program's, the globe's centre, which
+    // nothing else here reads: the kept picture must follow it with no other change.
+    c.PSet(s.globeCentreX, s.globeCentreY);
+#endif
     s.palette[4] = s.palette[2];
     s.palette[5] = s.palette[1];
     if (s.diagramMode == 12)

@@ -122,10 +122,10 @@ void Canvas::EndDrawing()
     surface.Close();
 }
 
-void Canvas::BeginPicture(const std::string& key)
+void Canvas::BeginPicture()
 {
     Log({ .kind = Kind::BeginDrawing });
-    surface.OpenPicture(key);
+    surface.OpenPicture();
 }
 
 void Canvas::EndPicture()

@@ -99,10 +99,10 @@ public:
     // open between the operations. DrawDiagram calls them itself.
     void BeginDrawing();
     void EndDrawing();
-    // The same for a whole picture that starts with Cls and depends on key and the canvas alone
-    // (DrawDiagram gives its PictureKey): a canvas that still holds the picture of an equal key may
-    // leave its pixels as they are; the operations between still run and keep the drawing state.
-    void BeginPicture(const std::string& key);
+    // The same for a whole picture that starts with Cls (DrawDiagram brackets its drawing so): a
+    // canvas that still holds a picture of the same primitives may leave its pixels as they are;
+    // the operations between still run and keep the drawing state.
+    void BeginPicture();
     void EndPicture();
 
 protected:

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <cmath>
+#include <cstring>
 
 #include "diagram/canvas/Colour.h"
 #include "diagram/canvas/ImagePixels.h"
@@ -29,7 +30,8 @@ void QtCanvas::ClosePainter()
 void QtCanvas::SetSize(Single width, Single height, int borderPixels, qreal devicePixelRatio)
 {
     ClosePainter(); // an open Session reopens it on the new image at its next operation
-    heldPicture.clear();
+    ForgetPicture();
+    holdable = false; // a picture being drawn goes on from the filled image
     outerWidth = width;
     outerHeight = height;
     // A painter paints at no ratio below 1 (it takes the larger of its device's ratio and 1), so
@@ -90,8 +92,6 @@ void QtCanvas::Close()
 
 QPainter* QtCanvas::Painting()
 {
-    if (keeping)
-        return nullptr;
     if (!painter) {
         painter = std::make_unique<QPainter>();
         if (!image.isNull()) {
@@ -106,152 +106,222 @@ QPainter* QtCanvas::Painting()
     return painter->isActive() ? painter.get() : nullptr;
 }
 
-std::string QtCanvas::Settings() const
+void QtCanvas::OpenPicture()
 {
-    std::string key;
-    const auto append
-        = [&key](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
-    append(innerWidth);
-    append(innerHeight);
-    append(image.width());
-    append(image.height());
-    append(image.devicePixelRatio());
-    append(backColour);
-    append(TwipsPerPixelX());
-    append(TwipsPerPixelY());
-    return key;
-}
-
-void QtCanvas::OpenPicture(const std::string& key)
-{
-    if (pictureDepth++ > 0) { // a part of the outer picture
-        Open();
+    ++sessionDepth; // the painter opens at the first primitive that needs painting
+    if (pictureDepth++ > 0) // a part of the outer picture
         return;
-    }
-    std::string full = key + Settings();
-    if (!heldPicture.empty() && full == heldPicture) {
-        keeping = true;
-        ++sessionDepth; // no painter is opened
-        return;
-    }
-    heldPicture.clear();
-    newPicture = std::move(full);
-    clearFirst = true;
-    Open();
+    repeating = !held.primitives.empty();
+    repeated = 0;
+    repeatedText = 0;
+    holdable = true;
+    if (!repeating)
+        held.texts.clear();
 }
 
 void QtCanvas::ClosePicture()
 {
     if (pictureDepth == 0)
         return;
-    if (--pictureDepth > 0) {
-        Close();
-        return;
+    if (--pictureDepth == 0) {
+        if (repeating && repeated == held.primitives.size()) {
+            repeating = false;
+            --sessionDepth; // the image is as it was: nothing to repaint
+            return;
+        }
+        if (repeating) // the held picture's first primitives, and no more
+            PaintFromStart();
+        if (!holdable)
+            ForgetPicture();
+        ++picturesPainted;
     }
-    if (keeping) {
-        keeping = false;
-        --sessionDepth; // the image is as it was: nothing to repaint
-        return;
-    }
-    heldPicture = std::move(newPicture);
-    ++picturesPainted;
     Close();
+}
+
+void QtCanvas::ForgetPicture()
+{
+    held.primitives.clear();
+    held.texts.clear();
+    repeating = false;
+}
+
+// Called for every primitive of a picture that is drawn again: kept to a few comparisons.
+inline bool QtCanvas::Repeats(const Primitive& p, std::string_view text) const
+{
+    if (repeated == held.primitives.size())
+        return false;
+    const Primitive& h = held.primitives[repeated];
+    return std::memcmp(&h, &p, sizeof p) == 0
+        && (text.empty() || std::memcmp(held.texts.data() + repeatedText, text.data(), text.size()) == 0);
+}
+
+void QtCanvas::PaintFromStart()
+{
+    repeating = false;
+    held.primitives.resize(repeated);
+    held.texts.resize(repeatedText);
+    std::size_t at = 0;
+    for (const Primitive& p : held.primitives) {
+        Paint(p, std::string_view(held.texts).substr(at, p.textLength));
+        at += p.textLength;
+    }
+}
+
+inline void QtCanvas::Take(const Primitive& p, std::string_view text)
+{
+    if (repeating && Repeats(p, text)) {
+        ++repeated;
+        repeatedText += text.size();
+        return; // already in the image, where the picture stands
+    }
+    TakeNew(p, text);
+}
+
+void QtCanvas::TakeNew(const Primitive& p, std::string_view text)
+{
+    if (pictureDepth > 0) {
+        if (repeating)
+            PaintFromStart();
+        // The picture being drawn becomes the one held; one that does not start with Cls stands on
+        // what lay there before and is not held.
+        if (held.primitives.empty() && p.kind != Primitive::Kind::Clear)
+            holdable = false;
+        held.primitives.push_back(p);
+        if (!text.empty())
+            held.texts.append(text);
+    } else {
+        ForgetPicture(); // drawn over
+    }
+    Paint(p, text);
+    if (sessionDepth == 0)
+        Touched();
 }
 
 void QtCanvas::Touched()
 {
-    if (pictureDepth == 0)
-        heldPicture.clear(); // drawn over
-    else if (clearFirst)
-        newPicture.clear(); // drawn on what lay there before: not a picture of its key alone
     if (sessionDepth > 0)
         return;
     ClosePainter();
     Changed();
 }
 
-void QtCanvas::Clear()
-{
-    if (QPainter* p = Painting()) {
-        p->fillRect(QRectF(0, 0, innerWidth, innerHeight), ToQColor(backColour));
-        if (tracking)
-            area.Painted(PaintedOp::Clear(backColour));
-    }
-    clearFirst = false;
-    Touched();
-}
+void QtCanvas::Clear() { Take({ .kind = Primitive::Kind::Clear }); }
 
 void QtCanvas::DrawStroke(int x1, int y1, int x2, int y2, int width, Double colour)
 {
-    if (QPainter* p = Painting()) {
-        // Qt's thin slanted lines, written directly at a whole ratio.
-        const qreal ratio = image.devicePixelRatio();
-        const bool written = width == 1 && x1 != x2 && y1 != y2 && ratio == std::floor(ratio)
-            && pixels::Writable(image)
-            && pixels::ThinLine(image, static_cast<int>(ratio), x1, y1, x2, y2, ToQColor(colour).rgb());
-        if (!written)
-            raster::StrokeLine(*p, x1, y1, x2, y2, width, ToQColor(colour), ratio);
-        if (tracking)
-            area.Painted(PaintedOp::Stroke(x1, y1, x2, y2, width, colour));
-    }
-    Touched();
+    Take({ .kind = Primitive::Kind::Stroke, .n = { x1, y1, x2, y2, width }, .colour = colour });
 }
 
 void QtCanvas::DrawFill(const QRect& pixels, Double colour)
 {
-    if (QPainter* p = Painting()) {
-        p->fillRect(pixels, ToQColor(colour));
-        if (tracking)
-            area.Painted(PaintedOp::Fill(pixels, colour));
-    }
-    Touched();
+    Take({ .kind = Primitive::Kind::Fill,
+        .n = { pixels.x(), pixels.y(), pixels.width(), pixels.height() },
+        .colour = colour });
 }
 
 void QtCanvas::DrawFrame(const QRect& bounds, int width, Double colour)
 {
-    if (QPainter* p = Painting()) {
-        raster::Frame(*p, bounds, width, ToQColor(colour));
-        if (tracking)
-            area.Painted(PaintedOp::Frame(bounds, width, colour));
-    }
-    Touched();
+    Take({ .kind = Primitive::Kind::Frame,
+        .n = { bounds.x(), bounds.y(), bounds.width(), bounds.height(), width },
+        .colour = colour });
 }
 
 void QtCanvas::DrawEllipse(
     int cx, int cy, raster::HalfAxes axes, int width, Double outline, std::optional<Double> fill)
 {
-    if (QPainter* p = Painting()) {
-        const QColor outlineColour = ToQColor(outline);
-        const std::optional<QColor> fillColour = fill ? std::optional<QColor>(ToQColor(*fill)) : std::nullopt;
-        const qreal ratio = image.devicePixelRatio();
-        // At a whole ratio the rows are written as runs into the image; otherwise Qt fills them.
-        if (ratio == std::floor(ratio) && ratio >= 1 && pixels::Writable(image))
-            pixels::Ellipse(image, static_cast<int>(ratio), cx, cy, ellipseRows.Rows(axes.a, axes.b, width),
-                outlineColour.rgb(), fillColour ? std::optional<QRgb>(fillColour->rgb()) : std::nullopt);
-        else
-            ellipses.Draw(*p, cx, cy, axes.a, axes.b, width, outlineColour, fillColour);
-        if (tracking)
-            area.Painted(PaintedOp::Ellipse(cx, cy, axes.a, axes.b, raster::HalfExtent(axes.a, width),
-                raster::HalfExtent(axes.b, width), width, outline, fill ? *fill : -1));
-    }
-    Touched();
+    Take({ .kind = Primitive::Kind::Ellipse,
+        .filled = fill.has_value(),
+        .n = { cx, cy, width },
+        .a = axes.a,
+        .b = axes.b,
+        .colour = outline,
+        .fill = fill.value_or(0) });
 }
 
 void QtCanvas::DrawText(int x, int top, std::string_view text, Single fontSize, Double colour)
 {
-    if (!text.empty()) {
-        if (QPainter* p = Painting()) {
-            p->setFont(fonts.Font(fontSize));
-            p->setPen(ToQColor(colour));
-            p->drawText(QPointF(x, top + fonts.Ascent(fontSize)), FromUtf8(text));
-            if (tracking) {
-                const QRect line(x, top, static_cast<int>(fonts.Width(fontSize, text) / TwipsPerPixelX()),
-                    static_cast<int>(fonts.Height(fontSize) / TwipsPerPixelY()));
-                area.Painted(PaintedOp::Text(line, text, fontSize, colour));
-            }
-        }
+    Take({ .kind = Primitive::Kind::Text,
+             .n = { x, top },
+             .fontSize = fontSize,
+             .textLength = static_cast<std::uint32_t>(text.size()),
+             .colour = colour },
+        text);
+}
+
+void QtCanvas::Paint(const Primitive& primitive, std::string_view text)
+{
+    QPainter* p = Painting();
+    if (!p)
+        return;
+    const auto& n = primitive.n;
+    const Double colour = primitive.colour;
+    const qreal ratio = image.devicePixelRatio();
+    switch (primitive.kind) {
+    case Primitive::Kind::Clear:
+        p->fillRect(QRectF(0, 0, innerWidth, innerHeight), ToQColor(backColour));
+        if (tracking)
+            area.Painted(PaintedOp::Clear(backColour));
+        break;
+    case Primitive::Kind::Stroke: {
+        // Qt's thin slanted lines, written directly at a whole ratio.
+        const int width = n[4];
+        const bool written = width == 1 && n[0] != n[2] && n[1] != n[3] && ratio == std::floor(ratio)
+            && pixels::Writable(image)
+            && pixels::ThinLine(image, static_cast<int>(ratio), n[0], n[1], n[2], n[3], ToQColor(colour).rgb());
+        if (!written)
+            raster::StrokeLine(*p, n[0], n[1], n[2], n[3], width, ToQColor(colour), ratio);
+        if (tracking)
+            area.Painted(PaintedOp::Stroke(n[0], n[1], n[2], n[3], width, colour));
+        break;
     }
-    Touched();
+    case Primitive::Kind::Fill: {
+        const QRect pixels(n[0], n[1], n[2], n[3]);
+        p->fillRect(pixels, ToQColor(colour));
+        if (tracking)
+            area.Painted(PaintedOp::Fill(pixels, colour));
+        break;
+    }
+    case Primitive::Kind::Frame: {
+        const QRect bounds(n[0], n[1], n[2], n[3]);
+        raster::Frame(*p, bounds, n[4], ToQColor(colour));
+        if (tracking)
+            area.Painted(PaintedOp::Frame(bounds, n[4], colour));
+        break;
+    }
+    case Primitive::Kind::Ellipse: {
+        const int cx = n[0], cy = n[1], width = n[2];
+        const QColor outlineColour = ToQColor(colour);
+        const std::optional<QColor> fillColour
+            = primitive.filled ? std::optional<QColor>(ToQColor(primitive.fill)) : std::nullopt;
+        // At a whole ratio the rows are written as runs into the image; otherwise Qt fills them.
+        if (ratio == std::floor(ratio) && ratio >= 1 && pixels::Writable(image))
+            pixels::Ellipse(image, static_cast<int>(ratio), cx, cy,
+                ellipseRows.Rows(primitive.a, primitive.b, width), outlineColour.rgb(),
+                fillColour ? std::optional<QRgb>(fillColour->rgb()) : std::nullopt);
+        else
+            ellipses.Draw(*p, cx, cy, primitive.a, primitive.b, width, outlineColour, fillColour);
+        if (tracking)
+            area.Painted(PaintedOp::Ellipse(cx, cy, primitive.a, primitive.b,
+                raster::HalfExtent(primitive.a, width), raster::HalfExtent(primitive.b, width), width, colour,
+                primitive.filled ? primitive.fill : -1));
+        break;
+    }
+    case Primitive::Kind::Text: {
+        if (text.empty())
+            break;
+        const int x = n[0], top = n[1];
+        const Single fontSize = primitive.fontSize;
+        p->setFont(fonts.Font(fontSize));
+        p->setPen(ToQColor(colour));
+        p->drawText(QPointF(x, top + fonts.Ascent(fontSize)), FromUtf8(text));
+        if (tracking) {
+            const QRect line(x, top, static_cast<int>(fonts.Width(fontSize, text) / TwipsPerPixelX()),
+                static_cast<int>(fonts.Height(fontSize) / TwipsPerPixelY()));
+            area.Painted(PaintedOp::Text(line, text, fontSize, colour));
+        }
+        break;
+    }
+    }
 }
 
 Single QtCanvas::TextAdvance(std::string_view text, Single fontSize) { return fonts.Width(fontSize, text); }

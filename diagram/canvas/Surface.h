@@ -7,7 +7,6 @@
 
 #include <QRect>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "diagram/canvas/PixelGeometry.h"
@@ -23,14 +22,9 @@ public:
     // resources open between the primitives.
     virtual void Open() { }
     virtual void Close() { }
-    // A whole picture that starts with Cls and depends on key and the surface's own settings alone:
-    // a surface that still holds the picture of an equal key may leave its pixels as they are. The
-    // primitives between still come.
-    virtual void OpenPicture(const std::string& key)
-    {
-        static_cast<void>(key);
-        Open();
-    }
+    // A whole picture, which starts with Cls: a surface that still holds a picture of the same
+    // primitives may leave its pixels as they are. The primitives between still come.
+    virtual void OpenPicture() { Open(); }
     virtual void ClosePicture() { Close(); }
 
     // Everything filled with the background colour.

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // DrawDiagram asked for the picture the canvas already holds leaves its pixels, but still leaves in
-// the State record and on the canvas everything a full drawing leaves there. A change of any one
-// input paints again; a change of anything else keeps the picture, and the kept picture is always
-// exactly what a fresh canvas draws.
+// the State record and on the canvas everything a full drawing leaves there. A change that changes
+// the pixels paints again; any other keeps the picture, and the kept picture is always exactly what
+// a fresh canvas draws.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "diagram/DrawDiagram.h"
-#include "diagram/PictureKey.h"
 #include "diagram/canvas/QtCanvas.h"
 #include "DiagramFixture.h"
 
@@ -18,24 +18,26 @@ namespace {
 
 using test::StartUpState;
 
-// What a drawing reads in the State record, and what it writes there.
-std::string Written(const State& s)
+// Every value of the State record, as bytes: what a kept picture must leave there is all that a
+// fresh drawing leaves.
+std::string Bytes(const State& s)
 {
-    std::string bytes = PictureKey(s, QtCanvas(0, 15, 15), "", "");
-    const auto append
-        = [&bytes](const auto& v) { bytes.append(reinterpret_cast<const char*>(&v), sizeof v); };
-    append(s.palette);
-    append(s.penColour);
-    append(s.angle);
-    append(s.sampleIndex);
-    append(s.currentHour);
-    append(s.altitude);
-    append(s.azimuth);
-    append(s.sinAltitude);
-    append(s.cosAzimuth);
-    append(s.dayOfYear);
-    append(s.firstHour);
-    append(s.lastHour);
+    std::string bytes;
+    const auto append = [&bytes](const auto&... values) {
+        (bytes.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+    };
+    append(s.latitude, s.month, s.day, s.dayOfYear, s.declination, s.sampleHour, s.sampleAzimuth,
+        s.sampleAltitude, s.lastSampleIndex, s.sampleIndex, s.firstHour, s.lastHour, s.sunriseHour, s.sunsetHour,
+        s.currentHour, s.altitude, s.azimuth, s.sinAltitude, s.cosAzimuth);
+    append(s.viewAzimuth, s.viewTilt, s.zoom, s.diagramMode, s.shadowOn, s.shadowHour, s.suppressUpdate,
+        s.curveIndex);
+    append(s.screenWidth, s.screenHeight, s.twipsPerPixelX, s.twipsPerPixelY, s.diagramWidth, s.diagramHeight,
+        s.domeRadius, s.domeCentreX, s.domeCentreY, s.globeRadius, s.globeCentreX, s.globeCentreY);
+    append(s.pi, s.degToRad, s.radToDeg, s.angle, s.penColour, s.palette);
+    append(s.daysInMonth, s.daysBeforeMonth, s.dailyDeclination, s.curveMonth, s.curveDay);
+    bytes += s.degreeSign;
+    for (const String& name : s.monthName)
+        bytes.append(name).push_back('\0');
     return bytes;
 }
 
@@ -71,7 +73,7 @@ struct Fresh {
         Canvas c;
         c.Draw(in);
         image = c.canvas.Image();
-        state = Written(in.s);
+        state = Bytes(in.s);
         position = { c.canvas.CurrentX, c.canvas.CurrentY };
     }
     QImage image;
@@ -84,7 +86,7 @@ struct Change {
     std::function<void(Input&)> apply;
 };
 
-// One change of each input the picture is made from.
+// One change of each input the drawing reads.
 const Change inputs[] = {
     { "latitude", [](Input& i) { i.s.latitude = -30; } },
     { "month", [](Input& i) { i.s.month = 7; } },
@@ -170,7 +172,7 @@ void ExpectFresh(const Canvas& c, const Input& in, const Input& drawn)
 {
     const Fresh fresh(in);
     EXPECT_TRUE(c.canvas.Image() == fresh.image) << "the pixels";
-    EXPECT_EQ(Written(drawn.s), fresh.state) << "the State record";
+    EXPECT_EQ(Bytes(drawn.s), fresh.state) << "the State record";
     EXPECT_EQ(std::make_pair(c.canvas.CurrentX, c.canvas.CurrentY), fresh.position) << "the position";
 }
 
@@ -194,8 +196,10 @@ TEST_P(KeptPicture, TheSameInputsKeepThePixelsAndLeaveWhatAFullDrawingLeaves)
     ExpectFresh(c, first, second);
 }
 
-// Draws the start-up input in the view, then the input with one change, on the same canvas.
-void ExpectAfterChange(Integer view, const Change& change, int pictures)
+// Draws the start-up input in the view, then the input with one change, on the same canvas. The
+// canvas shows what a fresh one draws, and it painted again exactly when that picture's pixels
+// differ from the first one's. True when they differ.
+bool ExpectAfterChange(Integer view, const Change& change)
 {
     SCOPED_TRACE(change.what);
     Canvas c;
@@ -203,24 +207,30 @@ void ExpectAfterChange(Integer view, const Change& change, int pictures)
     in.s.diagramMode = view;
     Input base = in;
     c.Draw(base);
+    const QImage before = c.canvas.Image();
     Input changed = in;
     change.apply(changed);
     Input drawn = changed;
     c.Draw(drawn);
-    EXPECT_EQ(c.canvas.PicturesPainted(), pictures);
+    const bool differs = Fresh(changed).image != before;
+    EXPECT_EQ(c.canvas.PicturesPainted(), differs ? 2 : 1);
     ExpectFresh(c, changed, drawn);
+    return differs;
 }
 
-TEST_P(KeptPicture, AChangeOfAnyOneInputPaintsAgain)
+TEST_P(KeptPicture, AChangeOfAnInputPaintsAgainWhereverThePixelsChange)
 {
+    int painted = 0;
     for (const Change& change : inputs)
-        ExpectAfterChange(GetParam(), change, 2);
+        painted += ExpectAfterChange(GetParam(), change);
+    // Most inputs show in either view; the year view draws its own dates, not the day's.
+    EXPECT_GT(painted, static_cast<int>(std::size(inputs)) / 2);
 }
 
 TEST_P(KeptPicture, OtherChangesKeepThePictureAndItIsStillTheFreshOne)
 {
     for (const Change& change : others)
-        ExpectAfterChange(GetParam(), change, 1);
+        EXPECT_FALSE(ExpectAfterChange(GetParam(), change)) << change.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, KeptPicture, ::testing::Values(Integer { 12 }, Integer { 1 }));

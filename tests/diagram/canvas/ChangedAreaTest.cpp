@@ -163,7 +163,7 @@ TEST(CanvasChangedPixels, OutsideTheChangedAreaNoPixelChanges)
         }
         // A picture: the first primitives as in an earlier one, the rest new.
         const unsigned shared = seeds[pick(0, 2)];
-        c.BeginPicture(std::to_string(round));
+        c.BeginPicture();
         c.Cls();
         std::mt19937 same(shared);
         source = &same;

@@ -29,7 +29,7 @@ from gi.repository import Atspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
 import x11  # noqa: E402
-from reader import pump, said_by_the_program, tell_the_bus  # noqa: E402  the reader's own test
+from reader import dialogs, pump, said_by_the_program, tell_the_bus  # noqa: E402  the reader's own test
 
 TITLE = "Orvanta 2.0"
 SLACK = 2  # device pixels each edge may lie off: Qt keeps a window's place in whole logical pixels
@@ -279,13 +279,13 @@ def one_screen(driver_program, name, width, height, dpi, settings):
 
         glossary = next(a for a in walk(app) if a.name == "Glossary" and a.getRole() == pyatspi.ROLE_MENU_ITEM)
         glossary.queryAction().doAction(0)
-        if check(pump(lambda: any(a is not None and a.getRole() == pyatspi.ROLE_DIALOG for a in app), 10),
+        if check(pump(lambda: dialogs(app), 10),
                  f"{name}: the Glossary box opens"):
             pump(lambda: False, 0.5)  # until it is drawn
             every_shown_object_is_drawn_there(app, driver, f"{name}, the Glossary box")
-            box_ = next(a for a in app if a is not None and a.getRole() == pyatspi.ROLE_DIALOG)
+            box_ = dialogs(app)[0]
             next(a for a in walk(box_) if a.name == "OK").queryAction().doAction(0)
-            pump(lambda: not any(a is not None and a.getRole() == pyatspi.ROLE_DIALOG for a in app), 5)
+            pump(lambda: not dialogs(app), 5)
     finally:
         if driver is not None:
             said = driver.stop()

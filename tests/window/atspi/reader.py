@@ -90,7 +90,16 @@ def named(name, role=None):
 
 
 def dialogs(app):
-    return [w for w in app if w is not None and w.getRole() == pyatspi.ROLE_DIALOG]
+    """The application's open dialogs. A box that closes while it is asked about has gone: it is
+    no longer among them (the bus says it has no such object)."""
+    found = []
+    for w in app:
+        try:
+            if w is not None and w.getRole() == pyatspi.ROLE_DIALOG:
+                found.append(w)
+        except GLib.Error:
+            pass
+    return found
 
 
 def the_program(program_pid):
