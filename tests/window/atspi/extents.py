@@ -284,8 +284,11 @@ def one_screen(driver_program, name, width, height, dpi, settings):
             pump(lambda: False, 0.5)  # until it is drawn
             every_shown_object_is_drawn_there(app, driver, f"{name}, the Glossary box")
             box_ = dialogs(app)[0]
+            windows = app.childCount
             next(a for a in walk(box_) if a.name == "OK").queryAction().doAction(0)
-            pump(lambda: not dialogs(app), 5)
+            # Until the box has gone, asking nothing of it: Qt warns of a question about an object
+            # that no longer exists.
+            pump(lambda: app.childCount < windows, 5)
     finally:
         if driver is not None:
             said = driver.stop()

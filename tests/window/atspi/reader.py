@@ -134,8 +134,10 @@ def help_entries_return_at_once(app):
     check(about.nActions == 0, "while the box is open About offers no action", f"{about.nActions}")
 
     ok = find(box, named("OK", pyatspi.ROLE_PUSH_BUTTON)).queryAction()
+    windows = app.childCount
     ok.doAction(0)
-    check(pump(lambda: not dialogs(app), 5), "OK pressed by the reader closes the box")
+    # Asking nothing of the box while it goes: Qt warns of a question about an object it no longer has.
+    check(pump(lambda: app.childCount < windows, 5), "OK pressed by the reader closes the box")
     check(pump(lambda: about.nActions == 1, 1), "with the box closed About can be pressed again")
     latitude.currentValue = 10.0
     check(latitude.currentValue == 10.0, "with the box closed the latitude can be set again",
