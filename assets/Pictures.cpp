@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QString>
 
-#include "assets/Assets.h"
+#include "assets/IconPixels.h"
 
 namespace orvanta {
 
@@ -19,8 +19,13 @@ QImage ReadPicture(const QString& path)
 QIcon ProgramIcon()
 {
     QIcon icon;
-    for (const char* file : iconPaths)
-        icon.addPixmap(QPixmap::fromImage(ReadPicture(QString::fromLatin1(file))));
+    for (const IconPixels& pixels : iconPixels) {
+        // The compiled-in words as they stand: neither decoded nor copied, and already in the
+        // format a pixmap keeps a picture with transparent corners in.
+        const QImage image(reinterpret_cast<const uchar*>(pixels.argb), pixels.size, pixels.size,
+            pixels.size * 4, QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program's pictures (assets/Assets.h) read from the resources. Each is a PNG or a BMP, and
-// Qt's own reader of that format reads it: a picture read by name alone first has Qt load every
-// image plugin it has (SVG, JPEG, GIF and the rest, with their libraries) to ask which of them
-// can read it.
+// The program's pictures (assets/Assets.h) read from the resources, and its icon. Each picture is
+// a PNG or a BMP, and Qt's own reader of that format reads it: a picture read by name alone first
+// has Qt load every image plugin it has (SVG, JPEG, GIF and the rest, with their libraries) to ask
+// which of them can read it.
 
 #include <QIcon>
 #include <QImage>
@@ -11,10 +11,10 @@
 
 namespace orvanta {
 
-// The picture at a resource path of assets/Assets.h; a null image if it cannot be read.
+// The picture at a resource path (one of assets/Assets.h, say); a null image if it cannot be read.
 QImage ReadPicture(const QString& path);
 
-// The program's icon at every size of iconPaths.
+// The program's icon at every size of iconSizes, with the pixels Qt reads from its PNGs.
 QIcon ProgramIcon();
 
 } // namespace orvanta

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The pictures load from the compiled-in resources at their sizes, within their colour counts,
-// and show the parts that the window relies on.
+// The pictures load from the compiled-in resources (the window's icon from its committed PNGs) at
+// their sizes, within their colour counts, and show the parts that the window relies on; the icon
+// the program compiles in shows the PNGs' pixels at every size.
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -15,6 +16,10 @@
 #include "assets/Pictures.h"
 
 namespace {
+
+// The window icon's PNGs in the source tree, which the package gives the desktop.
+constexpr const char* windowIconFile = ORVANTA_ASSETS_DIR "/orvanta-32.png";
+QString IconFile(int size) { return QStringLiteral(ORVANTA_ASSETS_DIR "/orvanta-%1.png").arg(size); }
 
 QImage Load(const char* path)
 {
@@ -52,7 +57,7 @@ TEST_P(PictureTest, LoadsAtItsSizeWithinItsColours)
 }
 
 INSTANTIATE_TEST_SUITE_P(Resources, PictureTest,
-    ::testing::Values(Picture { "WindowIcon", orvanta::windowIconPath, 32, 32, 16 },
+    ::testing::Values(Picture { "WindowIcon", windowIconFile, 32, 32, 16 },
         Picture { "Sky", orvanta::skyPicturePath, 500, 750, 256 },
         Picture { "ViewAzimuthGlyph", orvanta::viewAzimuthGlyphPath, 66, 29, 3 },
         Picture { "ViewTiltGlyph", orvanta::viewTiltGlyphPath, 66, 29, 2 }),
@@ -61,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Resources, PictureTest,
 // The small pictures are stored as palette images, as their colour counts ask.
 TEST(Resources, IconAndSkyAreIndexedFiles)
 {
-    for (const char* path : { orvanta::windowIconPath, orvanta::skyPicturePath }) {
+    for (const char* path : { windowIconFile, orvanta::skyPicturePath }) {
         const QImage image { QString::fromLatin1(path) };
         EXPECT_EQ(image.format(), QImage::Format_Indexed8) << path;
     }
@@ -75,7 +80,7 @@ bool InCornerTriangle(int x, int y, int size)
 
 TEST(WindowIcon, OnlyThreePixelsOfEachCornerAreTransparent)
 {
-    const QImage icon = Load(orvanta::windowIconPath);
+    const QImage icon = Load(windowIconFile);
     ASSERT_EQ(icon.size(), QSize(32, 32));
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
@@ -88,10 +93,11 @@ TEST(WindowIcon, OnlyThreePixelsOfEachCornerAreTransparent)
 TEST(WindowIcon, EverySizeShowsTheBlackDiscInItsYellowRing)
 {
     constexpr std::array<int, 5> sizes { 32, 48, 64, 128, 256 };
-    static_assert(sizes.size() == orvanta::iconPaths.size());
+    static_assert(sizes == orvanta::iconSizes);
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         const int n = sizes[i];
-        const char* path = orvanta::iconPaths[i];
+        const QByteArray file = IconFile(n).toLocal8Bit();
+        const char* path = file.constData();
         const QImage icon = Load(path);
         ASSERT_EQ(icon.size(), QSize(n, n)) << path;
         EXPECT_EQ(icon.pixel(n / 2, n / 2), qRgb(0, 0, 0)) << path << ": the disc";
@@ -138,17 +144,36 @@ TEST(Glyphs, BlackFrameAndExactlyTheirColours)
 // same pixels as Qt's reader finds by looking, and the same icon as Qt makes of the files.
 TEST(Pictures, ReadAsQtReadsThemAndTheIconHasEverySize)
 {
-    for (const char* path : { orvanta::windowIconPath, orvanta::skyPicturePath, orvanta::viewAzimuthGlyphPath,
-             orvanta::viewTiltGlyphPath }) {
+    for (const char* path :
+        { windowIconFile, orvanta::skyPicturePath, orvanta::viewAzimuthGlyphPath, orvanta::viewTiltGlyphPath }) {
         const QImage read = orvanta::ReadPicture(QString::fromLatin1(path));
         ASSERT_FALSE(read.isNull()) << path;
         EXPECT_EQ(read, QImage(QString::fromLatin1(path))) << path;
     }
     const QIcon icon = orvanta::ProgramIcon();
     QIcon files;
-    for (const char* path : orvanta::iconPaths)
-        files.addFile(QString::fromLatin1(path));
+    for (const int size : orvanta::iconSizes)
+        files.addFile(IconFile(size));
     ASSERT_EQ(icon.availableSizes(), files.availableSizes());
     for (const QSize size : files.availableSizes())
         EXPECT_EQ(icon.pixmap(size).toImage(), files.pixmap(size).toImage()) << size.width();
+}
+
+// The icon the program compiles in holds, at each of its sizes and at no other, the pixels Qt
+// reads from that size's PNG, in the format of a pixmap made of the file: the window gives the
+// desktop what it gave when it read the files.
+TEST(Pictures, TheIconHoldsEachPngsPixels)
+{
+    const QIcon icon = orvanta::ProgramIcon();
+    QList<QSize> sizes;
+    for (const int size : orvanta::iconSizes)
+        sizes.append(QSize(size, size));
+    ASSERT_EQ(icon.availableSizes(), sizes);
+    for (const int size : orvanta::iconSizes) {
+        const QImage file(IconFile(size));
+        ASSERT_EQ(file.size(), QSize(size, size)) << qPrintable(IconFile(size));
+        const QImage shown = icon.pixmap(QSize(size, size)).toImage();
+        EXPECT_EQ(shown.format(), QPixmap::fromImage(file).toImage().format()) << size;
+        EXPECT_EQ(shown, file.convertToFormat(QImage::Format_ARGB32_Premultiplied)) << size;
+    }
 }
