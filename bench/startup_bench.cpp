@@ -89,7 +89,7 @@ public:
         startup = now - processStart;
         spawn = now - spawned;
         // The rest of the frame (the controls on the form) is painted before posted events run.
-        QTimer::singleShot(0, [this] { Report(); });
+        QTimer::singleShot(0, this, [this] { Report(); });
         return false;
     }
 
@@ -123,7 +123,7 @@ int RunChild(int argc, char** argv)
     QApplication::setFont(form.font());
     FirstPaint watcher(processStart, spawned);
     form.installEventFilter(&watcher);
-    QTimer::singleShot(20000, [] { QCoreApplication::exit(2); }); // never painted
+    QTimer::singleShot(20000, &app, [] { QCoreApplication::exit(2); }); // never painted
     form.showMaximized();
     return QApplication::exec();
 }

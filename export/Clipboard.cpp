@@ -85,7 +85,7 @@ template <typename Fields> std::string Row(const Fields& fields, const std::stri
 {
     std::string row = "<tr>";
     for (const auto& field : fields)
-        row += "<" + tag + ">" + Escaped(field) + "</" + tag + ">";
+        row.append("<").append(tag).append(">").append(Escaped(field)).append("</").append(tag).append(">");
     return row + "</tr>\n";
 }
 

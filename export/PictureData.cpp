@@ -9,10 +9,10 @@ namespace orvanta {
 
 namespace {
 
-const QString pngType = QStringLiteral("image/png");
-const QString svgType = QStringLiteral("image/svg+xml");
+constexpr QLatin1String pngType("image/png");
+constexpr QLatin1String svgType("image/svg+xml");
 // Qt's name for the image itself; as bytes, Qt gives a PNG of it.
-const QString imageType = QStringLiteral("application/x-qt-image");
+constexpr QLatin1String imageType("application/x-qt-image");
 
 } // namespace
 

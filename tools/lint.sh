@@ -6,13 +6,19 @@
 # Prints what each finds and exits non-zero if any finds anything.
 #   tools/lint.sh [BUILD_FOLDER]     build/clang by default
 # A finding that is no fault is suppressed where it stands, with a one-line reason beside it:
-# `// NOLINT(check): why` for clang-tidy, `// clazy:exclude=check: why` for clazy.
+# `// NOLINT(check): why` for clang-tidy, `// clazy:exclude=check why` for clazy (a blank after the
+# check's name: clazy reads the name up to the first one).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
 build=${1:-build/clang}
 [ -f "$build/compile_commands.json" ] || { echo "lint: no $build/compile_commands.json: make lint builds it" >&2; exit 1; }
-jobs=$(nproc)
+# As many analyzers at once as the build runs compilers (CMAKE_BUILD_PARALLEL_LEVEL), else one a CPU.
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+# A missing analyzer would find nothing: tools/install-deps.sh --lint installs them.
+for tool in clazy-standalone clang-tidy clang-format; do
+    command -v "$tool" >/dev/null || { echo "lint: no $tool: tools/install-deps.sh --lint installs it" >&2; exit 1; }
+done
 
 # Every C++ source file that is compiled on its own, but the probes that are made to fail: the
 # layer probe includes what each test names, the fault probe holds its faults on purpose.
@@ -33,16 +39,28 @@ verdict() {
 
 # The project's headers, seen through the folders each library's users find them in.
 headers="$PWD/$build/include/|$PWD/tests/"
-out=$(printf '%s\0' "${sources[@]}" | xargs -0 -P "$jobs" -n 4 clazy-standalone -p "$build" \
-    --header-filter="$headers" 2>&1 | grep -E ': (warning|error):' | sort -u)
+# clazy [OPTION...]: clazy (its default checks unless OPTION says) over the files named on the input.
+clazy() { xargs -0 -P "$jobs" -n 4 clazy-standalone -p "$build" --header-filter="$headers" "$@" 2>&1; }
+# GoogleTest's TEST and Google Benchmark's BENCHMARK register each case in a global object of the
+# framework's: in the tests and benchmarks that is how the frameworks work, so non-pod-global-static
+# is left out there, and still checked in the program's own code.
+mapfile -t frameworks < <(printf '%s\n' "${sources[@]}" | grep -E '^(tests|bench)/')
+mapfile -t program < <(printf '%s\n' "${sources[@]}" | grep -vE '^(tests|bench)/')
+out=$({
+    printf '%s\0' "${program[@]}" | clazy
+    printf '%s\0' "${frameworks[@]}" | clazy --checks=level1,no-non-pod-global-static
+} | grep -E ': (warning|error):' | sort -u)
 verdict clazy "$out"
 
 out=$(printf '%s\0' "${sources[@]}" | xargs -0 -P "$jobs" -n 4 clang-tidy -p "$build" --quiet 2>&1 |
     grep -E ': (warning|error):' | sort -u)
 verdict clang-tidy "$out"
 
-out=$(printf '%s\0' "${everything[@]}" | xargs -0 -P "$jobs" -n 16 clang-format --dry-run 2>&1 |
-    grep -E ': (warning|error):' | sed -E 's/:[0-9]+:[0-9]+: .*/: not as .clang-format lays it out/' | sort -u)
+# One line a file that clang-format would lay out otherwise (each line written whole, so that the
+# parallel runs' lines never mix).
+out=$(printf '%s\0' "${everything[@]}" | xargs -0 -P "$jobs" -n 16 sh -c \
+    'for f; do clang-format --dry-run --Werror "$f" >/dev/null 2>&1 || echo "$f: not as .clang-format lays it out"; done' sh |
+    sort -u)
 verdict clang-format "$out"
 
 if [ ${#failed[@]} -ne 0 ]; then

@@ -14,7 +14,8 @@ namespace orvanta {
 inline QColor ToQColor(Double rgb)
 {
     const auto packed = static_cast<std::uint32_t>(std::clamp(rgb, 0.0, 16777215.0));
-    return QColor(packed & 0xff, (packed >> 8) & 0xff, (packed >> 16) & 0xff);
+    return QColor(static_cast<int>(packed & 0xff), static_cast<int>((packed >> 8) & 0xff),
+        static_cast<int>((packed >> 16) & 0xff));
 }
 
 } // namespace orvanta

@@ -158,8 +158,8 @@ WideSteps WideLineSteps(int x1, int y1, int x2, int y2, int ratio, int width, in
         return s; // a row or a column: bands of Qt's own
     if (p.y > q.y)
         std::swap(p, q);
-    const Point half = Scaled(q - p, 0.5 * pen);
-    const Point across { half.y, -half.x };
+    const Point halfPen = Scaled(q - p, 0.5 * pen);
+    const Point across { halfPen.y, -halfPen.x };
     Point top, left, right, bottom;
     if (p.x < q.x) {
         top = p + across;
@@ -180,6 +180,7 @@ WideSteps WideLineSteps(int x1, int y1, int x2, int y2, int ratio, int width, in
     const double bottomLeft = Slope(bottom - left), bottomRight = Slope(bottom - right);
 
     s.written = true;
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): Qt's own first row, as ThinLineTest holds
     s.top = static_cast<int>(top.y + 0.5);
     s.leftCorner = RowAbove(left.y);
     s.rightCorner = RowAbove(right.y);

@@ -115,7 +115,8 @@ TEST_F(Shadow, HourWithoutASampleDrawsNeitherSunNorShadow)
     DayWithTenOClock(30, 110);
     Draw(); // finds 10:00
     ASSERT_EQ(ShadowLines().size(), 1u);
-    for (const Integer hour : { 6, 11, 17, 18 }) { // 6:30 and 17:30 are the day's ends
+    constexpr Integer hours[] = { 6, 11, 17, 18 }; // 6:30 and 17:30 are the day's ends
+    for (const Integer hour : hours) {
         SCOPED_TRACE(::testing::Message() << "hour " << hour);
         c.ops.clear();
         s.shadowHour = hour;

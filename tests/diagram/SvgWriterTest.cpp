@@ -145,7 +145,7 @@ TEST(SvgWriter, DocumentsOf500RandomDiagramsAreWhatQXmlStreamWriterWrites)
         s.month = static_cast<Integer>(pick(1, 12));
         s.day = static_cast<Integer>(pick(1, s.daysInMonth[s.month]));
         test::SetView(s, pick(-90, 90), pick(0, 20));
-        s.diagramMode = pick(0, 1) == 0 ? 1 : 12;
+        s.diagramMode = static_cast<Integer>(pick(0, 1) == 0 ? 1 : 12);
         s.shadowOn = s.diagramMode == 1 ? static_cast<Integer>(pick(0, 1)) : 0;
         DayHours(s);
         s.shadowHour = static_cast<Integer>(pick(7, 17));

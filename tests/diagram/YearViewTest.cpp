@@ -136,7 +136,7 @@ struct DateLabels : test::RecordedDrawing {
     DateLabels()
     {
         k.sinTilt = std::sin(static_cast<double>(s.viewTilt));
-        for (const Integer curve : { 1, 14, 27 })
+        for (const Integer curve : std::initializer_list<Integer> { 1, 14, 27 })
             k.anchors[curve] = { { 3000, 4000 }, 5.75f, 18.25f };
     }
 

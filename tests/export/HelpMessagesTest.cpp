@@ -136,7 +136,7 @@ Seen Show(const Message& m, const std::function<void(QDialog*)>& close)
     window.resize(400, 300);
     window.show();
     Seen seen;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, &window, [&] {
         auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!box)
             return;
@@ -174,7 +174,7 @@ Seen Show(const Message& m, const std::function<void(QDialog*)>& close)
         close(box);
     });
     // Should the box not close, shut it so that the test fails instead of hanging.
-    QTimer::singleShot(3000, [&] {
+    QTimer::singleShot(3000, &window, [&] {
         if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             seen.forcedShut = true;
             box->done(QDialog::Rejected);

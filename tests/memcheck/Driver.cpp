@@ -39,7 +39,7 @@ int main(int argc, char* argv[])
             }
             // Each message box is closed with its OK button from inside its own event loop.
             QTimer closer;
-            QObject::connect(&closer, &QTimer::timeout, [] {
+            QObject::connect(&closer, &QTimer::timeout, &closer, [] {
                 const QWidget* box = QApplication::activeModalWidget();
                 if (auto* buttons = box ? box->findChild<QDialogButtonBox*>() : nullptr)
                     buttons->button(QDialogButtonBox::Ok)->click();

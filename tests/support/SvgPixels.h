@@ -61,14 +61,13 @@ public:
             const auto* line = reinterpret_cast<const QRgb*>(rendered.constScanLine(y));
             for (int x = 0; x < width * scale; ++x)
                 if (Near(line[x], colour))
-                    share[static_cast<std::size_t>((y / scale) * width + x / scale)]
-                        += 1.0f / (scale * scale);
+                    share[static_cast<std::size_t>(y / scale) * width + x / scale] += 1.0f / (scale * scale);
         }
     }
     float At(int x, int y) const
     {
         return x < 0 || y < 0 || x >= width || y >= height ? 0.0f
-                                                           : share[static_cast<std::size_t>(y * width + x)];
+                                                           : share[static_cast<std::size_t>(y) * width + x];
     }
     // The most that colour covers of a pixel within one pixel of (x, y).
     float Around(int x, int y) const

@@ -251,9 +251,10 @@ TEST_F(AccessibilityTest, TheTablePanelIsATableOfTenRowsAndThreeColumnsUnderItsH
         EXPECT_EQ(table->columnDescription(c).toStdString(), headings[c]);
         QAccessibleTableCellInterface* cell = table->cellAt(4, c)->tableCellInterface();
         ASSERT_NE(cell, nullptr);
-        ASSERT_EQ(cell->columnHeaderCells().size(), 1);
-        EXPECT_EQ(Name(cell->columnHeaderCells()[0]), headings[c]);
-        EXPECT_EQ(cell->columnHeaderCells()[0]->role(), QAccessible::ColumnHeader);
+        const QList<QAccessibleInterface*> header = cell->columnHeaderCells();
+        ASSERT_EQ(header.size(), 1);
+        EXPECT_EQ(Name(header[0]), headings[c]);
+        EXPECT_EQ(header[0]->role(), QAccessible::ColumnHeader);
         EXPECT_EQ(cell->rowIndex(), 4);
         EXPECT_EQ(cell->columnIndex(), c);
     }

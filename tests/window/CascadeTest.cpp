@@ -336,8 +336,11 @@ namespace {
     {
         form.VScroll1->SetValue(3);
         std::vector<std::pair<Integer, std::string>> seen;
-        QObject::connect(form.VScroll1, &ScrollBar::Change,
-            [&] { seen.emplace_back(form.VScroll1->Value(), Caption(*form.Label11[0])); });
+        const QObject watching; // ends the connection before seen goes
+        QObject::connect(form.VScroll1, &ScrollBar::Change, &watching,
+            [&seen, this] { // clazy:exclude=lambda-in-connect as watching, made after seen, goes first
+                seen.emplace_back(form.VScroll1->Value(), Caption(*form.Label11[0]));
+            });
         form.HScroll1->SetValue(-4000);
         ASSERT_EQ(form.state.lastSampleIndex, 10);
         ASSERT_EQ(seen.size(), 2u);

@@ -344,7 +344,7 @@ TEST_F(FormTest, HelpEntriesShowTheirMessage)
     const auto entries = test::HelpEntries(form);
     for (const auto& e : entries) {
         QString shown;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, &form, [&] {
             if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
                 shown = box->windowTitle();
                 box->accept();

@@ -40,7 +40,7 @@ QDialog* OpenBox() { return qobject_cast<QDialog*>(QApplication::activeModalWidg
 // Closes any box still open after a while, so that a test that fails cannot hang.
 void CloseBoxesLater(int milliseconds)
 {
-    QTimer::singleShot(milliseconds, [] {
+    QTimer::singleShot(milliseconds, QCoreApplication::instance(), [] {
         while (QDialog* box = OpenBox()) {
             ADD_FAILURE() << "a box was left open: " << box->windowTitle().toStdString();
             box->reject();
@@ -92,7 +92,7 @@ TEST_F(ReaderActions, WhileAHelpMessageIsOpenTheWindowRefusesEveryAction)
     };
 
     bool closed = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, &form, [&] {
         QDialog* glossary = OpenBox();
         ASSERT_NE(glossary, nullptr);
         for (const auto& a : attempts) {
@@ -102,7 +102,7 @@ TEST_F(ReaderActions, WhileAHelpMessageIsOpenTheWindowRefusesEveryAction)
             } else {
                 EXPECT_TRUE(a.face->actionInterface()->actionNames().isEmpty()) << "actions on offer";
                 // A box stacked on the glossary is closed again, once it has been seen.
-                QTimer::singleShot(0, [glossary, &stacked] {
+                QTimer::singleShot(0, &form, [glossary, &stacked] {
                     if (QDialog* box = OpenBox(); box && box != glossary) {
                         ++stacked;
                         box->reject();
@@ -146,7 +146,7 @@ TEST_F(ReaderActions, AHelpEntryPressedByAReaderOpensItsBoxAfterThePressHasRetur
         SCOPED_TRACE(e.title);
         QStringList shown;
         QTimer closer; // runs inside the box's own event loop too
-        QObject::connect(&closer, &QTimer::timeout, [&shown] {
+        QObject::connect(&closer, &QTimer::timeout, &closer, [&shown] {
             if (QDialog* box = OpenBox()) {
                 shown << box->windowTitle();
                 box->accept();

@@ -59,7 +59,7 @@ QByteArray ImageBytes(const QImage& image)
     QByteArray bytes = QByteArray::number(rgb.width()) + "x" + QByteArray::number(rgb.height()) + "@"
         + QByteArray::number(rgb.devicePixelRatio()) + ":";
     for (int y = 0; y < rgb.height(); ++y)
-        bytes.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), rgb.width() * 4);
+        bytes.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), qsizetype { rgb.width() } * 4);
     return bytes;
 }
 

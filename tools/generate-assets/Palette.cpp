@@ -164,10 +164,13 @@ QImage Dither(const Picture& picture, const std::vector<Colour>& palette)
 
     const int w = picture.width;
     std::vector<Colour> row(static_cast<std::size_t>(w) + 2), next(static_cast<std::size_t>(w) + 2);
-    auto at = [](std::vector<Colour>& v, int x) -> Colour& { return v[static_cast<std::size_t>(x + 1)]; };
+    auto at = [](std::vector<Colour>& v, int x) -> Colour& {
+        const int index = x + 1; // x runs from -1 to w
+        return v[static_cast<std::size_t>(index)];
+    };
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < w; ++x)
-            at(row, x) = at(row, x) + pixels[static_cast<std::size_t>(y * w + x)];
+            at(row, x) = at(row, x) + pixels[static_cast<std::size_t>(y) * w + x];
         const bool leftToRight = y % 2 == 0;
         const int step = leftToRight ? 1 : -1;
         for (int i = 0; i < w; ++i) {

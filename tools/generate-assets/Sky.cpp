@@ -481,7 +481,7 @@ Picture RenderSky()
     const std::vector<Sun> suns = VisibleSuns(camera, house);
 
     Picture picture { skyWidth, skyHeight, {} };
-    picture.pixels.reserve(static_cast<std::size_t>(skyWidth * skyHeight));
+    picture.pixels.reserve(static_cast<std::size_t>(skyWidth) * skyHeight);
     constexpr int samples = 3; // per pixel and direction
     for (int y = 0; y < skyHeight; ++y)
         for (int x = 0; x < skyWidth; ++x) {

@@ -83,7 +83,7 @@ QString BarAccessible::text(int start, int end) const
 {
     const QString all = ValueText();
     if (end < 0 || end > all.size())
-        end = all.size();
+        end = static_cast<int>(all.size()); // a value's few characters
     return all.mid(start, end - start);
 }
 

@@ -112,7 +112,7 @@ TEST(CanvasChangedPixels, OutsideTheChangedAreaNoPixelChanges)
     int changes = 0, partial = 0;
     c.SetChangedHandler([&] {
         const QImage& now = c.Image();
-        const QRegion changed = c.ChangedPixels();
+        const QRegion& changed = c.ChangedPixels();
         ++changes;
         partial += changed != QRegion(0, 0, c.InnerWidthPixels(), c.InnerHeightPixels());
         int outside = 0;

@@ -53,7 +53,7 @@ struct Both {
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 if (!test::Near(centres.pixel(x, y), image.pixel(x, y)))
-                    differ.push_back(QPoint(x, y));
+                    differ.emplace_back(x, y);
         return differ;
     }
 };
@@ -70,7 +70,7 @@ TEST(SvgCanvas, TextMetricsAreTheQtCanvasOnes)
 {
     const char* texts[] = { "N", "W", "Lat: 23.45\u00b0 S",
         "Lat: 65.00\u00b0 N        Day: Jan 1        Shadow: 9:00 h", "18:00", "" };
-    for (const Integer twips : { 15, 12 })
+    for (const Integer twips : std::initializer_list<Integer> { 15, 12 })
         for (const Single points : { 8.0f, 10.0f, 12.0f }) {
             QtCanvas bitmap(Rgb(255, 255, 255), twips, twips);
             SvgCanvas svg(Rgb(255, 255, 255), twips, twips, QSize(100, 100), 1500);

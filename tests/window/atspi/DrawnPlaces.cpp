@@ -70,7 +70,7 @@ int main(int argc, char* argv[])
         QApplication::setFont(form.font());
         form.showMaximized();
         QSocketNotifier asked(STDIN_FILENO, QSocketNotifier::Read);
-        QObject::connect(&asked, &QSocketNotifier::activated, [&asked] {
+        QObject::connect(&asked, &QSocketNotifier::activated, &asked, [&asked] {
             char line[64];
             const ssize_t got = read(STDIN_FILENO, line, sizeof line);
             if (got <= 0) { // the client has gone

@@ -24,7 +24,7 @@ protected:
     {
         host.resize(500, 100);
         bar = new ScrollBar(Qt::Horizontal, &host);
-        QObject::connect(bar, &ScrollBar::Change, [this] { seen.push_back(bar->Value()); });
+        QObject::connect(bar, &ScrollBar::Change, bar, [this] { seen.push_back(bar->Value()); });
         host.show();
     }
 
@@ -123,11 +123,13 @@ TEST_F(ScrollBarTest, ChangeRunsInsideTheSettingAndMayNest)
 {
     Make(0, 31, 31, 1, 1);
     std::vector<int> order;
-    QObject::connect(bar, &ScrollBar::Change, [&] {
-        order.push_back(bar->Value());
-        if (bar->Value() == 28)
-            bar->SetValue(11); // a handler moving its own bar: the nested Change runs at once
-    });
+    const QObject watching; // ends the connection before order goes
+    QObject::connect(bar, &ScrollBar::Change, &watching,
+        [&order, this] { // clazy:exclude=lambda-in-connect as watching, made after order, goes first
+            order.push_back(bar->Value());
+            if (bar->Value() == 28)
+                bar->SetValue(11); // a handler moving its own bar: the nested Change runs at once
+        });
     bar->SetMax(28);
     order.push_back(-1); // after the setting returned
     EXPECT_EQ(order, (std::vector<int> { 28, 11, -1 }));
