@@ -5,8 +5,7 @@
 // again as the SVG document, with its size in bytes.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
+#include "BenchMain.h"
 #include "diagram/DiagramSvg.h"
 #include "diagram/DrawDiagram.h"
 #include "diagram/canvas/QtCanvas.h"
@@ -105,14 +104,5 @@ BENCHMARK(SvgShadowDayZoom1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Rep
 } // namespace
 } // namespace orvanta
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen"); // no display needed
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+// The offscreen platform's own screen, whatever the user's, and a QGuiApplication for the canvas.
+const orvanta::bench::Program orvanta::bench::program { orvanta::bench::Application::gui, false, false };

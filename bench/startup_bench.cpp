@@ -21,7 +21,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <fstream>
@@ -33,6 +32,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BenchMain.h"
 #include "window/Form1.h"
 #include "window/StartingQt.h"
 
@@ -40,7 +40,7 @@ extern char** environ;
 
 namespace {
 
-constexpr const char* childFlag = "--child";
+using orvanta::bench::childFlag;
 
 double BootSeconds()
 {
@@ -148,10 +148,10 @@ std::optional<Run> SpawnChild()
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
 
     char self[] = "/proc/self/exe";
-    char flag[] = "--child";
+    std::string flag = childFlag;
     char spawned[32];
     std::snprintf(spawned, sizeof spawned, "%.6f", BootSeconds());
-    char* args[] = { self, flag, spawned, nullptr };
+    char* args[] = { self, flag.data(), spawned, nullptr };
     pid_t pid = 0;
     const int failed = posix_spawn(&pid, self, &actions, nullptr, args, environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -222,43 +222,9 @@ void StartUpToFirstPaint(benchmark::State& bench)
 
 BENCHMARK(StartUpToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
-// Without a platform of the user's choice, the children get the offscreen one with a full-HD screen.
-std::string OffscreenScreens()
-{
-    char path[] = "/tmp/startup_bench_screens_XXXXXX";
-    const int fd = mkstemp(path);
-    if (fd < 0)
-        return {};
-    const std::string json = R"({"screens":[{"name":"bench","x":0,"y":0,"width":1920,"height":1080,)"
-                             R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})";
-    const bool written = write(fd, json.data(), json.size()) == static_cast<ssize_t>(json.size());
-    close(fd);
-    if (!written) {
-        unlink(path);
-        return {};
-    }
-    return path;
-}
-
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (argc > 1 && std::strcmp(argv[1], childFlag) == 0)
-        return RunChild(argc, argv);
-
-    std::string screens;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        screens = OffscreenScreens();
-        qputenv(
-            "QT_QPA_PLATFORM", screens.empty() ? "offscreen" : ("offscreen:configfile=" + screens).c_str());
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (!screens.empty())
-        unlink(screens.c_str());
-    return 0;
-}
+// Without a platform of the user's choice, the children get the offscreen one with a full-HD screen;
+// each run is a process of its own, which the parent starts as RunChild.
+const orvanta::bench::Program orvanta::bench::program { orvanta::bench::Application::none, true, true,
+    RunChild };

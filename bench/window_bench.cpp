@@ -12,12 +12,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QTemporaryFile>
 #include <chrono>
 
-#include "tests/support/OffscreenScreen.h"
+#include "BenchMain.h"
 #include "window/Form1.h"
-#include "window/StartingQt.h"
 #include "window/controls/PictureBox.h"
 #include "window/controls/ScrollBar.h"
 
@@ -101,17 +99,5 @@ BENCHMARK(MonthCascadeShown)->Unit(benchmark::kMillisecond)->UseManualTime();
 } // namespace
 } // namespace orvanta
 
-int main(int argc, char** argv)
-{
-    // No display needed; the offscreen screen is as large as the layout, so the shown form is too.
-    QTemporaryFile screens;
-    orvanta::test::UseFullHdOffscreen(screens);
-    QApplication app(argc, argv);
-    orvanta::WriteNumbersWithAPoint(); // as the program does
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+// The offscreen screen is as large as the layout, so the shown form is too; a QApplication.
+const orvanta::bench::Program orvanta::bench::program { orvanta::bench::Application::widgets, true, false };
