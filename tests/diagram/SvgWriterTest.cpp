@@ -145,8 +145,8 @@ TEST(SvgWriter, DocumentsOf500RandomDiagramsAreWhatQXmlStreamWriterWrites)
         s.month = static_cast<Integer>(pick(1, 12));
         s.day = static_cast<Integer>(pick(1, s.daysInMonth[s.month]));
         test::SetView(s, pick(-90, 90), pick(0, 20));
-        s.diagramMode = static_cast<Integer>(pick(0, 1) == 0 ? 1 : 12);
-        s.shadowOn = s.diagramMode == 1 ? static_cast<Integer>(pick(0, 1)) : 0;
+        s.diagramMode = pick(0, 1) == 0 ? 1 : 12;
+        s.shadowOn = static_cast<Integer>(s.diagramMode == 1 ? pick(0, 1) : 0);
         DayHours(s);
         s.shadowHour = static_cast<Integer>(pick(7, 17));
         QtCanvas picture(Rgb(255, 255, 255), 15, 15);
