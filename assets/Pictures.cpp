@@ -23,7 +23,7 @@ QIcon ProgramIcon()
         // The compiled-in words as they stand: neither decoded nor copied, and already in the
         // format a pixmap keeps a picture with transparent corners in.
         const QImage image(reinterpret_cast<const uchar*>(pixels.argb), pixels.size, pixels.size,
-            pixels.size * 4, QImage::Format_ARGB32_Premultiplied);
+            qsizetype { 4 } * pixels.size, QImage::Format_ARGB32_Premultiplied);
         icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;

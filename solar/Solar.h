@@ -11,6 +11,6 @@
 // No Qt: the model works on the State record alone.
 
 #include "solar/Angles.h"
-#include "solar/DayHours.h"
 #include "solar/CalendarTables.h"
+#include "solar/DayHours.h"
 #include "state/State.h"

@@ -11,8 +11,7 @@
 namespace orvanta {
 
 // Nearest whole number, ties to the even number, saturated at the type's limits.
-template <typename Int>
-Int RoundToEven(double value)
+template <typename Int> Int RoundToEven(double value)
 {
     if (!(value == value))
         return 0;

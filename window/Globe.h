@@ -4,8 +4,8 @@
 // drawn once, and the blue line of the observer's parallel, which moves with the latitude.
 
 #include "diagram/canvas/Canvas.h"
-#include "window/controls/LineControl.h"
 #include "state/State.h"
+#include "window/controls/LineControl.h"
 
 namespace orvanta {
 

@@ -3,13 +3,13 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "texts/Texts.h"
 #include "window/Form1.h"
 #include "window/Globe.h"
 #include "window/controls/ImageBox.h"
 #include "window/controls/PictureBox.h"
 #include "window/controls/Placement.h"
 #include "window/controls/ScrollBar.h"
-#include "texts/Texts.h"
 
 namespace orvanta {
 

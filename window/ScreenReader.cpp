@@ -5,12 +5,12 @@
 #include <QLabel>
 #include <QString>
 
-#include "window/access/Accessibility.h"
-#include "window/Form1.h"
-#include "window/controls/PictureBox.h"
-#include "window/controls/ScrollBar.h"
 #include "texts/SpokenTexts.h"
 #include "texts/Texts.h"
+#include "window/Form1.h"
+#include "window/access/Accessibility.h"
+#include "window/controls/PictureBox.h"
+#include "window/controls/ScrollBar.h"
 
 namespace orvanta {
 

@@ -151,7 +151,9 @@ inline bool QtCanvas::Repeats(const Primitive& p, std::string_view text) const
     if (repeated == held.primitives.size())
         return false;
     const Primitive& h = held.primitives[repeated];
-    return std::memcmp(&h, &p, sizeof p) == 0
+    // Equal bytes are equal numbers, so the same pixels; numbers equal in other bytes (0 and -0) only
+    // paint again.
+    return std::memcmp(&h, &p, sizeof p) == 0 // NOLINT(bugprone-suspicious-memory-comparison): as above
         && (text.empty() || std::memcmp(held.texts.data() + repeatedText, text.data(), text.size()) == 0);
 }
 
@@ -267,7 +269,8 @@ void QtCanvas::Paint(const Primitive& primitive, std::string_view text)
         const int width = n[4];
         const bool written = width == 1 && n[0] != n[2] && n[1] != n[3] && ratio == std::floor(ratio)
             && pixels::Writable(image)
-            && pixels::ThinLine(image, static_cast<int>(ratio), n[0], n[1], n[2], n[3], ToQColor(colour).rgb());
+            && pixels::ThinLine(
+                image, static_cast<int>(ratio), n[0], n[1], n[2], n[3], ToQColor(colour).rgb());
         if (!written)
             raster::StrokeLine(*p, n[0], n[1], n[2], n[3], width, ToQColor(colour), ratio);
         if (tracking)

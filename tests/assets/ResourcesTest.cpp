@@ -144,8 +144,8 @@ TEST(Glyphs, BlackFrameAndExactlyTheirColours)
 // same pixels as Qt's reader finds by looking, and the same icon as Qt makes of the files.
 TEST(Pictures, ReadAsQtReadsThemAndTheIconHasEverySize)
 {
-    for (const char* path :
-        { windowIconFile, orvanta::skyPicturePath, orvanta::viewAzimuthGlyphPath, orvanta::viewTiltGlyphPath }) {
+    for (const char* path : { windowIconFile, orvanta::skyPicturePath, orvanta::viewAzimuthGlyphPath,
+             orvanta::viewTiltGlyphPath }) {
         const QImage read = orvanta::ReadPicture(QString::fromLatin1(path));
         ASSERT_FALSE(read.isNull()) << path;
         EXPECT_EQ(read, QImage(QString::fromLatin1(path))) << path;

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
+#include "DiagramFixture.h"
 #include "diagram/DrawDiagram.h"
 #include "diagram/canvas/QtCanvas.h"
-#include "DiagramFixture.h"
 
 namespace orvanta {
 namespace {

@@ -6,10 +6,10 @@
 #include <QXmlStreamReader>
 #include <functional>
 
-#include "diagram/DiagramSvg.h"
-#include "diagram/canvas/QtCanvas.h"
-#include "diagram/DrawDiagram.h"
 #include "DiagramFixture.h"
+#include "diagram/DiagramSvg.h"
+#include "diagram/DrawDiagram.h"
+#include "diagram/canvas/QtCanvas.h"
 #include "tests/support/SvgPixels.h"
 
 namespace orvanta {

@@ -9,9 +9,9 @@
 #include <iterator>
 #include <string>
 
+#include "DiagramFixture.h"
 #include "diagram/DrawDiagram.h"
 #include "diagram/canvas/QtCanvas.h"
-#include "DiagramFixture.h"
 
 namespace orvanta {
 namespace {
@@ -27,8 +27,8 @@ std::string Bytes(const State& s)
         (bytes.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
     };
     append(s.latitude, s.month, s.day, s.dayOfYear, s.declination, s.sampleHour, s.sampleAzimuth,
-        s.sampleAltitude, s.lastSampleIndex, s.sampleIndex, s.firstHour, s.lastHour, s.sunriseHour, s.sunsetHour,
-        s.currentHour, s.altitude, s.azimuth, s.sinAltitude, s.cosAzimuth);
+        s.sampleAltitude, s.lastSampleIndex, s.sampleIndex, s.firstHour, s.lastHour, s.sunriseHour,
+        s.sunsetHour, s.currentHour, s.altitude, s.azimuth, s.sinAltitude, s.cosAzimuth);
     append(s.viewAzimuth, s.viewTilt, s.zoom, s.diagramMode, s.shadowOn, s.shadowHour, s.suppressUpdate,
         s.curveIndex);
     append(s.screenWidth, s.screenHeight, s.twipsPerPixelX, s.twipsPerPixelY, s.diagramWidth, s.diagramHeight,

@@ -6,9 +6,9 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "DiagramFixture.h"
 #include "diagram/DrawDiagram.h"
 #include "diagram/canvas/QtCanvas.h"
-#include "DiagramFixture.h"
 
 namespace orvanta {
 namespace {

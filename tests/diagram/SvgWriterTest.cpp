@@ -11,10 +11,10 @@
 #include <random>
 #include <string>
 
+#include "DiagramFixture.h"
 #include "diagram/DiagramSvg.h"
 #include "diagram/canvas/QtCanvas.h"
 #include "diagram/canvas/SvgWriter.h"
-#include "DiagramFixture.h"
 
 namespace orvanta {
 namespace {

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "DiagramFixture.h"
 #include "diagram/DiagramSteps.h"
 #include "diagram/DrawDiagram.h"
 #include "diagram/canvas/RecordingCanvas.h"
-#include "DiagramFixture.h"
 
 namespace orvanta {
 namespace {

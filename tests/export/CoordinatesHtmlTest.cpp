@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "solar/Solar.h"
-#include "tests/support/SplitLines.h"
 #include "tests/support/ReadyState.h"
+#include "tests/support/SplitLines.h"
 
 namespace orvanta {
 namespace {

@@ -5,7 +5,10 @@
 #include "window/controls/ScrollBar.h"
 
 template <typename Bar>
-concept SetsItsSlider = requires(Bar& bar) { bar.setValue(3); };
+concept SetsItsSlider = requires(Bar& bar)
+{
+    bar.setValue(3);
+};
 
 static_assert(SetsItsSlider<QScrollBar>, "the probe's call is the one that sets a QScrollBar's slider");
 static_assert(!SetsItsSlider<orvanta::ScrollBar>, "a ScrollBar's slider can be set past the layer");

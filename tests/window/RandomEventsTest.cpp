@@ -31,12 +31,12 @@
 #include <unistd.h>
 #include <vector>
 
+#include "WindowModel.h"
 #include "diagram/DrawDiagram.h"
 #include "diagram/canvas/QtCanvas.h"
 #include "state/Numeric.h"
 #include "tests/support/SplitLines.h"
 #include "tests/support/UserEvents.h"
-#include "WindowModel.h"
 #include "window/controls/PictureBox.h"
 
 namespace orvanta::test {
@@ -231,8 +231,8 @@ protected:
                 copied == form.Picture1->Canvas().Image().convertToFormat(QImage::Format_RGB32), true);
             return;
         }
-        d.Check(
-            "clipboard formats", data->formats().join(' ').toStdString(), std::string("text/plain text/html"));
+        d.Check("clipboard formats", data->formats().join(' ').toStdString(),
+            std::string("text/plain text/html"));
         const std::string text = data->text().toStdString();
         d.Check("copied coordinates", text, model.CoordinatesText());
         // The sample lines that the table shows, row by row, are its labels without their blanks.

@@ -146,7 +146,8 @@ public:
         address.sun_family = AF_UNIX;
         std::copy(path.begin(), path.end(), address.sun_path);
         listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        const bool bound = ::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        const bool bound
+            = ::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
         EXPECT_TRUE(bound && ::listen(listening, 4) == 0) << path.constData();
     }
     ~Compositor() { Close(); }

@@ -14,11 +14,11 @@
 #include "FormFixture.h"
 #include "solar/Solar.h"
 #include "state/Format.h"
+#include "tests/support/ReadyState.h"
+#include "texts/Texts.h"
 #include "window/controls/FrameBox.h"
 #include "window/controls/ImageBox.h"
 #include "window/controls/PictureBox.h"
-#include "tests/support/ReadyState.h"
-#include "texts/Texts.h"
 
 using namespace orvanta;
 using namespace orvanta::test;

@@ -90,7 +90,8 @@ void Describe(QAccessibleInterface* face, QByteArray& out, int depth = 0)
         + face->text(QAccessible::Value).toUtf8();
     if (QAccessibleValueInterface* v = face->valueInterface())
         out += "|" + v->currentValue().toString().toUtf8() + " in " + v->minimumValue().toString().toUtf8()
-            + ".." + v->maximumValue().toString().toUtf8() + " by " + v->minimumStepSize().toString().toUtf8();
+            + ".." + v->maximumValue().toString().toUtf8() + " by "
+            + v->minimumStepSize().toString().toUtf8();
     if (QAccessibleTableInterface* t = face->tableInterface()) {
         out += "|table " + QByteArray::number(t->rowCount()) + "x" + QByteArray::number(t->columnCount());
         for (int c = 0; c < t->columnCount(); ++c)
@@ -112,7 +113,8 @@ ScrollBar* BarNumber(const Form1& form, int i)
 // change would.
 void RandomState(Form1& form, std::mt19937_64& rng)
 {
-    const auto pick = [&rng](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
+    const auto pick
+        = [&rng](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
     const int settings = pick(1, 6);
     for (int i = 0; i < settings; ++i) {
         const int what = pick(0, 11);

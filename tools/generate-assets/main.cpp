@@ -48,7 +48,7 @@ bool SavePixels(const QDir& folder, const char* png, const char* name)
     const QImage image = QImage(folder.filePath(QString::fromLatin1(png)), "PNG")
                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QByteArray bytes;
-    bytes.reserve(4 * image.width() * image.height());
+    bytes.reserve(qsizetype { 4 } * image.width() * image.height());
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);

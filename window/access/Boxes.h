@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "window/access/ControlAccessible.h"
 #include "window/access/AccessibleTable.h"
+#include "window/access/ControlAccessible.h"
 
 namespace orvanta {
 

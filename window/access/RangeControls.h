@@ -12,8 +12,8 @@
 #include <functional>
 #include <string>
 
-#include "window/access/ControlAccessible.h"
 #include "state/Types.h"
+#include "window/access/ControlAccessible.h"
 
 namespace orvanta {
 

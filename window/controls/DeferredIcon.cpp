@@ -71,7 +71,8 @@ private:
 
 QIcon DeferredIcon(std::function<QIcon()> make)
 {
-    return QIcon(new DeferredEngine(std::make_shared<DeferredEngine::Shared>(DeferredEngine::Shared { std::move(make), {} })));
+    return QIcon(new DeferredEngine(
+        std::make_shared<DeferredEngine::Shared>(DeferredEngine::Shared { std::move(make), {} })));
 }
 
 } // namespace orvanta

@@ -21,8 +21,10 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
         return QProxyStyle::standardIcon(icon, option, widget);
     // What the style beneath would be asked now, kept for when the arrow is made: the option as it
     // is (its direction chooses the arrow's), the widget while it lives.
-    const std::shared_ptr<const QStyleOption> asked = option ? std::make_shared<QStyleOption>(*option) : nullptr;
-    return DeferredIcon([style = QPointer<const QStyle>(baseStyle()), asked, from = QPointer<const QWidget>(widget)] {
+    const std::shared_ptr<const QStyleOption> asked
+        = option ? std::make_shared<QStyleOption>(*option) : nullptr;
+    return DeferredIcon([style = QPointer<const QStyle>(baseStyle()), asked,
+                            from = QPointer<const QWidget>(widget)] {
         return style ? style->standardIcon(SP_ToolBarHorizontalExtensionButton, asked.get(), from) : QIcon();
     });
 }

@@ -6,8 +6,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "diagram/canvas/PixelGeometry.h"
 #include "diagram/canvas/ImagePixels.h"
+#include "diagram/canvas/PixelGeometry.h"
 #include "diagram/canvas/Raster.h"
 
 namespace orvanta {

@@ -21,8 +21,8 @@ namespace {
 QIcon ThreeSizes()
 {
     QIcon icon;
-    for (const auto& [size, colour] : { std::pair { QSize(8, 5), Qt::red }, std::pair { QSize(16, 10), Qt::green },
-             std::pair { QSize(32, 20), Qt::blue } }) {
+    for (const auto& [size, colour] : { std::pair { QSize(8, 5), Qt::red },
+             std::pair { QSize(16, 10), Qt::green }, std::pair { QSize(32, 20), Qt::blue } }) {
         QPixmap pixmap(size);
         pixmap.fill(colour);
         icon.addPixmap(pixmap);
@@ -77,7 +77,8 @@ TEST_P(DeferredIconAnswers, AsTheIconItMakes)
     }
     for (const qreal ratio : { 1.0, 1.5, 2.0 })
         for (const QRect rect : { QRect(0, 0, 16, 16), QRect(3, 5, 40, 17) })
-            EXPECT_EQ(Painted(deferred, rect, ratio, QIcon::Normal), Painted(made, rect, ratio, QIcon::Normal))
+            EXPECT_EQ(
+                Painted(deferred, rect, ratio, QIcon::Normal), Painted(made, rect, ratio, QIcon::Normal))
                 << "painted at ratio " << ratio;
 }
 

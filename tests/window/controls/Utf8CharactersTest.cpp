@@ -29,9 +29,13 @@ TEST(Utf8Characters, ALocalesUtf8FormKeepsItsLanguageAndCountry)
         const char* locale;
         const char* utf8;
     } cases[] = {
-        { "C", "C.UTF-8" }, { "POSIX", "POSIX.UTF-8" }, { "de_DE", "de_DE.UTF-8" },
-        { "de_DE.ISO-8859-1", "de_DE.UTF-8" }, { "de_DE@euro", "de_DE.UTF-8" },
-        { "de_DE.ISO-8859-15@euro", "de_DE.UTF-8" }, { "en_US.UTF-8", "en_US.UTF-8" },
+        { "C", "C.UTF-8" },
+        { "POSIX", "POSIX.UTF-8" },
+        { "de_DE", "de_DE.UTF-8" },
+        { "de_DE.ISO-8859-1", "de_DE.UTF-8" },
+        { "de_DE@euro", "de_DE.UTF-8" },
+        { "de_DE.ISO-8859-15@euro", "de_DE.UTF-8" },
+        { "en_US.UTF-8", "en_US.UTF-8" },
     };
     for (const auto& c : cases)
         EXPECT_EQ(Utf8FormOf(c.locale), c.utf8) << c.locale;
