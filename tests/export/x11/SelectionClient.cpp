@@ -23,8 +23,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "RacingClient.h"
@@ -167,15 +170,37 @@ void EveryTargetAlone(Client& client, const Atoms& a)
     }
 }
 
-int Check(Client& client, const Atoms& a)
+// The clipboard's text once its owner has arrived, or the exit status that says why there is none.
+std::variant<std::string, int> TextAtStart(Client& client, const Atoms& a)
 {
     if (!OwnerArrives(client, a))
         return 2;
-    const std::optional<std::string> before = ClipboardText(client, a);
-    if (!before) {
+    std::optional<std::string> text = ClipboardText(client, a);
+    if (!text) {
         std::puts("selection client: the owner gave no UTF8_STRING text");
         return 1;
     }
+    return std::move(*text);
+}
+
+// The clipboard's text is still what it was before; when: after what.
+void ExpectTextIntact(Client& client, const Atoms& a, const std::string& before, const std::string& when)
+{
+    const std::optional<std::string> after = ClipboardText(client, a);
+    if (!after)
+        Fail("the clipboard's text is gone " + when);
+    else if (*after != before)
+        Fail("the clipboard's text changed: " + Quoted(*after));
+    else
+        std::printf("selection client: the clipboard's text is intact, all %zu bytes\n", after->size());
+}
+
+int Check(Client& client, const Atoms& a)
+{
+    const std::variant<std::string, int> start = TextAtStart(client, a);
+    if (const int* status = std::get_if<int>(&start))
+        return *status;
+    const std::string* before = std::get_if<std::string>(&start);
     std::printf("selection client: the clipboard holds %s\n", Quoted(*before).c_str());
 
     std::vector<std::uint32_t> odd(2001, a.utf8);
@@ -207,37 +232,22 @@ int Check(Client& client, const Atoms& a)
     }
     EveryTargetAlone(client, a);
 
-    const std::optional<std::string> after = ClipboardText(client, a);
-    if (!after)
-        Fail("the clipboard's text is gone afterwards");
-    else if (*after != *before)
-        Fail("the clipboard's text changed: " + Quoted(*after));
-    else
-        std::puts("selection client: the clipboard's text is intact");
+    ExpectTextIntact(client, a, *before, "afterwards");
     return failures == 0 ? 0 : 1;
 }
 
 int RaceAndCheck(Client& client, const Atoms& a, double seconds)
 {
-    if (!OwnerArrives(client, a))
-        return 2;
-    const std::optional<std::string> before = ClipboardText(client, a);
-    if (!before) {
-        std::puts("selection client: the owner gave no UTF8_STRING text");
-        return 1;
-    }
+    const std::variant<std::string, int> start = TextAtStart(client, a);
+    if (const int* status = std::get_if<int>(&start))
+        return *status;
+    const std::string* before = std::get_if<std::string>(&start);
     std::printf(
         "selection client: the clipboard holds %s; racing for %g s\n", Quoted(*before).c_str(), seconds);
     const auto perCase
         = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(seconds) / 5);
     Race(client, a, *before, perCase);
-    const std::optional<std::string> after = ClipboardText(client, a);
-    if (!after)
-        Fail("the clipboard's text is gone after the race");
-    else if (*after != *before)
-        Fail("the clipboard's text changed: " + Quoted(*after));
-    else
-        std::printf("selection client: the clipboard's text is intact, all %zu bytes\n", after->size());
+    ExpectTextIntact(client, a, *before, "after the race");
     return failures == 0 ? 0 : 1;
 }
 

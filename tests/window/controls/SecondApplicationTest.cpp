@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -26,7 +27,8 @@ int LeftClickJumps(const ScrollBar& bar)
     return bar.style()->styleHint(QStyle::SH_ScrollBar_LeftClickAbsolutePosition, nullptr, &bar);
 }
 
-TEST(SecondApplication, ScrollBarsGetALiveStyleInEachApplication)
+// Runs check under one application and then under a second, made after the first has ended.
+void InTwoApplicationsInTurn(const std::function<void()>& check)
 {
     orvanta::test::PrivateRuntimeDir runtimeDir;
     orvanta::test::TakeQtMessages([](const std::string& what) { ADD_FAILURE() << what; });
@@ -38,29 +40,27 @@ TEST(SecondApplication, ScrollBarsGetALiveStyleInEachApplication)
         char name[] = "second_application_tests";
         char* argv[] = { name, nullptr };
         QApplication app(argc, argv);
+        check();
+    }
+}
+
+TEST(SecondApplication, ScrollBarsGetALiveStyleInEachApplication)
+{
+    InTwoApplicationsInTurn([] {
         ScrollBar first(Qt::Horizontal);
         ScrollBar second(Qt::Vertical);
         EXPECT_NE(dynamic_cast<const ScrollBarStyle*>(first.style()), nullptr);
         EXPECT_EQ(first.style(), second.style()); // one style for every bar of the application
         EXPECT_EQ(LeftClickJumps(first), 0);
         EXPECT_EQ(LeftClickJumps(second), 0);
-    }
+    });
 }
 
 // Each application takes the program's style once, and a menu bar made under it shows Qt's own
 // arrow on its extension button.
 TEST(SecondApplication, EachApplicationTakesTheProgramStyleOnce)
 {
-    orvanta::test::PrivateRuntimeDir runtimeDir;
-    orvanta::test::TakeQtMessages([](const std::string& what) { ADD_FAILURE() << what; });
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    ChooseUtf8Characters();
-    for (int round = 1; round <= 2; ++round) {
-        SCOPED_TRACE(round);
-        int argc = 1;
-        char name[] = "second_application_tests";
-        char* argv[] = { name, nullptr };
-        QApplication app(argc, argv);
+    InTwoApplicationsInTurn([] {
         UseProgramStyle();
         auto* style = dynamic_cast<ProgramStyle*>(QApplication::style());
         ASSERT_NE(style, nullptr);
@@ -75,7 +75,7 @@ TEST(SecondApplication, EachApplicationTakesTheProgramStyleOnce)
         ASSERT_EQ(button->icon().availableSizes(), arrow.availableSizes());
         for (const QSize size : arrow.availableSizes())
             EXPECT_EQ(button->icon().pixmap(size).toImage(), arrow.pixmap(size).toImage()) << size.width();
-    }
+    });
 }
 
 } // namespace
