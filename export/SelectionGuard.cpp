@@ -210,7 +210,7 @@ std::optional<QByteArray> TargetData(const QMimeData& data, const QByteArray& ta
     const bool image = data.hasImage() && target.startsWith("image/") && ImageTypes().contains(target);
     if (!data.hasFormat(type) && !image)
         return std::nullopt;
-    const QByteArray bytes = data.data(type); // empty for an image Qt holds as one
+    QByteArray bytes = data.data(type); // empty for an image Qt holds as one
     if (!bytes.isEmpty() || !data.hasImage())
         return bytes;
     if (target == qtImage)

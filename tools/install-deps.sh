@@ -8,7 +8,8 @@
 #                                   compiler, the emulator and the arm64 libraries beside the native ones
 #   tools/install-deps.sh --clang   also the machine's Clang, for the build made with it (`make test-clang`)
 #   tools/install-deps.sh --releases  also debootstrap, which makes the roots of `make check-releases`
-#   tools/install-deps.sh --lint    also the analyzers of `make lint`: clazy, clang-tidy, clang-format
+#   tools/install-deps.sh --lint    also the analyzers of `make lint`: clazy, clang-tidy (22 where the
+#                                   archive has it), clang-format
 set -euo pipefail
 
 fail() { echo "install-deps: $*" >&2; exit 1; }
@@ -105,3 +106,6 @@ install_missing "${packages[@]}"
 # where qt6-wayland holds only Qt's compositor.
 platforms=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/qt6/plugins/platforms
 compgen -G "$platforms/libqwayland*.so" >/dev/null || install_missing qt6-wayland
+
+# The clang-tidy that skips the system's headers, where the archive has it (tools/lint.sh).
+if [ $lint -eq 1 ] && apt-cache show clang-tidy-22 >/dev/null 2>&1; then install_missing clang-tidy-22; fi

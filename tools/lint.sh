@@ -15,8 +15,13 @@ build=${1:-build/clang}
 [ -f "$build/compile_commands.json" ] || { echo "lint: no $build/compile_commands.json: make lint builds it" >&2; exit 1; }
 # As many analyzers at once as the build runs compilers (CMAKE_BUILD_PARALLEL_LEVEL), else one a CPU.
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+# clang-tidy 22, where the archive has it (Debian 12 has it beside its own 14, in its security
+# archive), matches its checks against the project's code only, not against the code of the
+# system's headers, which it would not report on: a third of the time. Elsewhere, the release's own.
+tidy=clang-tidy
+command -v clang-tidy-22 >/dev/null && tidy=clang-tidy-22
 # A missing analyzer would find nothing: tools/install-deps.sh --lint installs them.
-for tool in clazy-standalone clang-tidy clang-format; do
+for tool in clazy-standalone "$tidy" clang-format; do
     command -v "$tool" >/dev/null || { echo "lint: no $tool: tools/install-deps.sh --lint installs it" >&2; exit 1; }
 done
 
@@ -52,9 +57,9 @@ out=$({
 } | grep -E ': (warning|error):' | sort -u)
 verdict clazy "$out"
 
-out=$(printf '%s\0' "${sources[@]}" | xargs -0 -P "$jobs" -n 4 clang-tidy -p "$build" --quiet 2>&1 |
+out=$(printf '%s\0' "${sources[@]}" | xargs -0 -P "$jobs" -n 4 "$tidy" -p "$build" --quiet 2>&1 |
     grep -E ': (warning|error):' | sort -u)
-verdict clang-tidy "$out"
+verdict "$tidy" "$out"
 
 # One line a file that clang-format would lay out otherwise (each line written whole, so that the
 # parallel runs' lines never mix).

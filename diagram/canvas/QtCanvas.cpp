@@ -84,7 +84,9 @@ void QtCanvas::Open()
 
 void QtCanvas::Close()
 {
-    if (sessionDepth == 0 || --sessionDepth > 0)
+    if (sessionDepth == 0)
+        return;
+    if (--sessionDepth > 0)
         return;
     ClosePainter();
     Changed();

@@ -179,7 +179,7 @@ inline std::vector<std::string> Disagreements(
     for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x)
             if (!nearText(x, y) && bitmap.pixel(x, y) != background)
-                byColour[bitmap.pixel(x, y)].push_back(QPoint(x, y));
+                byColour[bitmap.pixel(x, y)].emplace_back(x, y);
     constexpr std::size_t colourLimit = 12; // the diagram paints fewer; more means stray text
     if (byColour.size() > colourLimit) {
         std::string colours;

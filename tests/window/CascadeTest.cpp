@@ -303,6 +303,7 @@ protected:
     std::vector<std::string> HourColumn() const
     {
         std::vector<std::string> column;
+        column.reserve(form.Label11.size());
         for (const QLabel* cell : form.Label11)
             column.push_back(Caption(*cell));
         return column;

@@ -315,7 +315,8 @@ TEST_F(RandomEvents, EveryRuleHoldsAfterEveryEvent)
     const long events = static_cast<long>(FromEnvironment("ORVANTA_EVENTS", defaultEvents));
     const std::string replay
         = "ORVANTA_SEED=" + std::to_string(seed) + " ORVANTA_EVENTS=" + std::to_string(events);
-    std::cout << "random events: " << replay << std::endl;
+    // Shown at once, so that a run that crashes has shown how to replay it.
+    std::cout << "random events: " << replay << '\n' << std::flush;
     std::mt19937_64 rng(seed);
 
     const Differences atStart = Compare();
@@ -344,14 +345,15 @@ TEST_F(RandomEvents, EveryRuleHoldsAfterEveryEvent)
         if (i + 1 == warmUp)
             afterWarmUpKiB = resident("after the warm-up");
         else if (events >= judgedFromEvents && (i + 1) % (events / 10) == 0)
-            std::cout << "resident memory after " << i + 1 << " events: " << resident("on the way") << " KiB"
-                      << std::endl;
+            std::cout << "resident memory after " << i + 1 << " events: " << resident("on the way")
+                      << " KiB\n"
+                      << std::flush;
     }
     const long atEndKiB = resident("at the end");
     std::cout << "resident memory: " << atStartKiB << " KiB at the start, " << afterWarmUpKiB << " KiB after "
               << warmUp << " events of warm-up, " << atEndKiB << " KiB after all " << events << " ("
-              << std::showpos << atEndKiB - afterWarmUpKiB << std::noshowpos << " KiB since the warm-up)"
-              << std::endl;
+              << std::showpos << atEndKiB - afterWarmUpKiB << std::noshowpos << " KiB since the warm-up)\n"
+              << std::flush;
     if (memoryIsMeasurable && events >= judgedFromEvents) {
         EXPECT_LE(atEndKiB - afterWarmUpKiB, residentGrowthLimitKiB) << replay;
     }

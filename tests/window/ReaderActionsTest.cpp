@@ -65,10 +65,10 @@ protected:
 // The box's own OK button still works, and once the box is closed the window acts again.
 TEST_F(ReaderActions, WhileAHelpMessageIsOpenTheWindowRefusesEveryAction)
 {
-    const QString press = QAccessibleActionInterface::pressAction();
-    const QString toggle = QAccessibleActionInterface::toggleAction();
-    const QString focus = QAccessibleActionInterface::setFocusAction();
-    const QString showMenu = QAccessibleActionInterface::showMenuAction();
+    const QString& press = QAccessibleActionInterface::pressAction();
+    const QString& toggle = QAccessibleActionInterface::toggleAction();
+    const QString& focus = QAccessibleActionInterface::setFocusAction();
+    const QString& showMenu = QAccessibleActionInterface::showMenuAction();
     QWidget* const focused = form.focusWidget();
     int stacked = 0; // boxes opened on top of the glossary
     const struct {

@@ -31,8 +31,9 @@
 #include <QPaintDevice>
 #include <QPushButton>
 #include <QTextStream>
+#include <charconv>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <random>
 
@@ -132,12 +133,25 @@ void RandomState(Form1& form, std::mt19937_64& rng)
     }
 }
 
+// Reads all of text as a whole number in decimal into value.
+template <typename Number> bool WholeNumber(const char* text, Number& value)
+{
+    const char* const end = text + std::strlen(text);
+    const auto [stop, error] = std::from_chars(text, end, value);
+    return error == std::errc {} && stop == end;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    const int states = argc > 1 ? std::atoi(argv[1]) : 500;
-    const unsigned long long seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
+    int states = 500;
+    unsigned long long seed = 1;
+    if ((argc > 1 && !WholeNumber(argv[1], states)) || (argc > 2 && !WholeNumber(argv[2], seed)) || states < 0
+        || argc > 3) {
+        std::fputs("usage: fingerprints [states [seed]]\n", stderr);
+        return 2;
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
