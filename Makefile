@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands a newcomer needs: `make run` and `make test`. Both install what is missing first.
 .PHONY: all deps build tests run test test-debug test-clang bench bench-instructions asan assets package check-package soak \
-	memcheck fingerprints fingerprints-x11 clean deps-arm64 build-arm64 test-arm64 package-arm64 check-arm64 check-releases lint
+	memcheck fingerprints fingerprints-x11 clean deps-arm64 build-arm64 test-arm64 package-arm64 check-arm64 check-releases prepare-releases lint
 
 # Builds are reproducible: times written into the program and the package are the last commit's.
 SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
@@ -135,6 +135,11 @@ check-arm64: test-arm64 package-arm64
 RELEASES ?= trixie testing
 check-releases:
 	tools/check-releases.sh $(RELEASES)
+
+# Only makes those roots and installs their packages, for the next check-releases to use; CI runs it
+# beside its other stages, as most of it is a wait on the mirror.
+prepare-releases:
+	tools/check-releases.sh --prepare $(RELEASES)
 
 clean:
 	rm -rf build

@@ -6,8 +6,13 @@
 # line per release with its test summary and the package's verdict; a release's whole output is
 # kept in build/releases/RELEASE.log.
 #   tools/check-releases.sh [RELEASE ...]   trixie (Debian 13) and testing by default
+#   tools/check-releases.sh --prepare [RELEASE ...]
+#                                           only makes the roots and installs their packages (most of
+#                                           it a wait on the mirror), for a later run to check in;
+#                                           CI does it while its other stages build
 # Needs root, or sudo. Each root is made in build/releases/ and removed afterwards; its mounts live
-# in a mount namespace of its own, so they end with it, even when the run is stopped halfway.
+# in a mount namespace of its own, so they end with it, even when the run is stopped halfway. One run
+# at a time: a check waits for a preparation still under way, then uses its roots.
 # Testing moves under the project: where its root cannot be made or its packages cannot be
 # installed (the archive in the middle of a transition), its line says so and that alone does not
 # fail the run; once its packages are in, a failed build, test or check does.
@@ -18,8 +23,13 @@ if [ "$(id -u)" -ne 0 ]; then
     command -v sudo >/dev/null || { echo "check-releases: needs root or sudo" >&2; exit 1; }
     exec sudo --preserve-env=SOURCE_DATE_EPOCH,CMAKE_BUILD_PARALLEL_LEVEL "$0" "$@"
 fi
+prepare_only=0
+[ "${1:-}" = --prepare ] && { prepare_only=1; shift; }
 [ $# -gt 0 ] || set -- trixie testing
 : "${SOURCE_DATE_EPOCH:=$(git log -1 --format=%ct 2>/dev/null)}"
+mkdir -p build/releases
+exec 9>build/releases/.lock
+flock -n 9 || { echo "check-releases: waiting for the run under way to end" >&2; flock 9; }
 tools/install-deps.sh --releases || exit 1
 
 # The Debian mirror this machine installs from (its first deb.debian.org-style URI that is not the
@@ -56,30 +66,54 @@ remove() {
     rm -rf --one-file-system "$1"
 }
 
-mkdir -p build/releases
+# make_root RELEASE ROOT LOG: a fresh minimal root of RELEASE, ready for apt.
+make_root() {
+    remove "$2" || exit 1
+    # Debian 12's debootstrap has no script for testing's code name; sid's fits every later one.
+    local script=/usr/share/debootstrap/scripts/$1
+    [ -e "$script" ] || script=/usr/share/debootstrap/scripts/sid
+    debootstrap --variant=minbase --include=make,ca-certificates "$1" "$2" "$source_mirror" "$script" >>"$3" 2>&1 ||
+        return 1
+    # A snapshot of testing may be past the Valid-Until date of its Release file.
+    echo 'Acquire::Check-Valid-Until "false";' >"$2/etc/apt/apt.conf.d/99check-releases"
+    # The root is thrown away afterwards: dpkg need not wait for each file to reach the disk.
+    echo force-unsafe-io >"$2/etc/dpkg/dpkg.cfg.d/99check-releases"
+    cp /etc/resolv.conf "$2/etc/resolv.conf"
+}
+
+# install_packages ROOT LOG: the sources as they stand now into ROOT, then the packages they ask for.
+install_packages() {
+    rm -rf "$1/src" && mkdir "$1/src" || return 1
+    git ls-files -z --cached --others --exclude-standard | tar --null -T - -cf - | tar -xf - -C "$1/src"
+    inside "$1" 'cd /src && tools/install-deps.sh' >>"$2" 2>&1
+}
+
 source_mirror=$(mirror)
+
+# A prepared root whose packages are in is marked ready; a check makes any other again.
+if [ $prepare_only -eq 1 ]; then
+    for release in "$@"; do
+        root=build/releases/$release
+        rm -f "$root.ready"
+        : >"$root.log"
+        make_root "$release" "$root" "$root.log" && install_packages "$root" "$root.log" && touch "$root.ready"
+    done
+    exit 0
+fi
+
 failed=()
 for release in "$@"; do
     root=build/releases/$release
-    log=build/releases/$release.log
+    log=$root.log
     moving=0 name= versions=
     [ "$release" = testing ] || [ "$release" = unstable ] || [ "$release" = sid ] && moving=1
-    remove "$root" || exit 1
-    : >"$log"
 
-    # Debian 12's debootstrap has no script for testing's code name; sid's fits every later one.
-    script=/usr/share/debootstrap/scripts/$release
-    [ -e "$script" ] || script=/usr/share/debootstrap/scripts/sid
     step=root
-    if debootstrap --variant=minbase --include=make,ca-certificates "$release" "$root" "$source_mirror" "$script" \
-        >>"$log" 2>&1; then
-        # A snapshot of testing may be past the Valid-Until date of its Release file.
-        echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99check-releases"
-        cp /etc/resolv.conf "$root/etc/resolv.conf"
-        mkdir "$root/src"
-        git ls-files -z --cached --others --exclude-standard | tar --null -T - -cf - | tar -xf - -C "$root/src"
+    if [ -e "$root.ready" ] || { : >"$log" && make_root "$release" "$root" "$log"; }; then
+        rm -f "$root.ready"
         step=packages
-        if inside "$root" 'cd /src && tools/install-deps.sh' >>"$log" 2>&1; then
+        # A prepared root takes the sources as they are now, and anything they came to ask for since.
+        if install_packages "$root" "$log"; then
             step=test
             if inside "$root" 'cd /src && make test' >>"$log" 2>&1; then
                 step=check-package
