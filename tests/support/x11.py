@@ -37,6 +37,21 @@ def start_server(work, width, height):
     return server, ":" + number
 
 
+def stop_server(server):
+    """Ends a server that start_server started. Xvfb notes a SIGTERM and acts on it when it next
+    wakes, so one that comes just as it goes to sleep leaves it asleep until its next timer, minutes
+    later: it is asked again until it has ended, and killed if it will not end."""
+    for _ in range(20):
+        server.terminate()
+        try:
+            server.wait(timeout=0.5)
+            return
+        except subprocess.TimeoutExpired:
+            pass
+    server.kill()
+    server.wait()
+
+
 class _XImage(ctypes.Structure):
     _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
                 ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)),

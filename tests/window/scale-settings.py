@@ -111,8 +111,7 @@ def outcome(program, work, resources, settings):
         return False, f"stopped with status {status}, {len(said)} line(s): " + " | ".join(said[:8])
     finally:
         display.close()
-        server.terminate()
-        server.wait()
+        x11.stop_server(server)
 
 
 def main():

@@ -14,6 +14,7 @@ owner=$1
 client=$2
 mode=$3
 copied=${4:-}
+. "$(dirname "$0")/../../support/x11-server.sh"
 if ! command -v Xvfb >/dev/null; then
     echo "SKIPPED: Xvfb is not installed (tools/install-deps.sh installs it), so no X server to test on"
     exit 77
@@ -26,7 +27,7 @@ takerpid=
 cleanup() {
     [ -n "$takerpid" ] && kill "$takerpid" 2>/dev/null
     [ -n "$ownerpid" ] && kill "$ownerpid" 2>/dev/null
-    [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
+    [ -n "$xpid" ] && stop_server "$xpid"
     wait
     rm -rf "$work"
 }

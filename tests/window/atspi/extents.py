@@ -295,8 +295,7 @@ def one_screen(driver_program, name, width, height, dpi, settings):
             said = said_by_the_program(said)
             check(said == "", f"{name}: the program says nothing on the way", said)
         x.close()
-        server.terminate()
-        server.wait()
+        x11.stop_server(server)
         shutil.rmtree(work)
 
 

@@ -22,6 +22,9 @@ import time
 import pyatspi
 from gi.repository import Atspi, Gio, GLib
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+import x11  # noqa: E402
+
 GLOSSARY = "  Sun's Position Glossary "
 failures = []
 
@@ -267,8 +270,7 @@ def main():
     finally:
         shown.terminate()
         shown.wait()
-        server.terminate()
-        server.wait()
+        x11.stop_server(server)
         said = open(log).read()
         shutil.rmtree(work)
     check(said_by_the_program(said) == "", "the program says nothing on the way", said)

@@ -6,6 +6,7 @@
 # $1: the driver.
 set -u
 driver=$1
+. "$(dirname "$0")/../../support/x11-server.sh"
 missing=
 command -v Xvfb >/dev/null || missing="$missing xvfb"
 command -v openbox >/dev/null || missing="$missing openbox"
@@ -19,7 +20,7 @@ xpid=
 wmpid=
 cleanup() {
     [ -n "$wmpid" ] && kill "$wmpid" 2>/dev/null
-    [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
+    [ -n "$xpid" ] && stop_server "$xpid"
     wait
     rm -rf "$work"
 }
