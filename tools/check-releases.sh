@@ -7,9 +7,10 @@
 # kept in build/releases/RELEASE.log.
 #   tools/check-releases.sh [RELEASE ...]   trixie (Debian 13) and testing by default
 #   tools/check-releases.sh --prepare [RELEASE ...]
-#                                           only makes the roots and installs their packages (most of
-#                                           it a wait on the mirror), for a later run to check in;
-#                                           CI does it while its other stages build
+#                                           only makes the roots, installs their packages and builds
+#                                           what make test builds, for a later run to check in; CI
+#                                           does it at the lowest priority while its other stages
+#                                           run, in the time they leave the processors idle
 # Needs root, or sudo. Each root is made in build/releases/ and removed afterwards; its mounts live
 # in a mount namespace of its own, so they end with it, even when the run is stopped halfway. One run
 # at a time: a check waits for a preparation still under way, then uses its roots.
@@ -81,22 +82,30 @@ make_root() {
     cp /etc/resolv.conf "$2/etc/resolv.conf"
 }
 
-# install_packages ROOT LOG: the sources as they stand now into ROOT, then the packages they ask for.
+# install_packages ROOT LOG: the sources as they stand now into ROOT (beside a build made there
+# already, which then builds only what changed since), then the packages they ask for.
 install_packages() {
-    rm -rf "$1/src" && mkdir "$1/src" || return 1
+    mkdir -p "$1/src" && find "$1/src" -mindepth 1 -maxdepth 1 ! -name build -exec rm -rf {} + || return 1
     git ls-files -z --cached --others --exclude-standard | tar --null -T - -cf - | tar -xf - -C "$1/src"
     inside "$1" 'cd /src && tools/install-deps.sh' >>"$2" 2>&1
 }
 
 source_mirror=$(mirror)
 
-# A prepared root whose packages are in is marked ready; a check makes any other again.
+# A prepared root whose packages are in is marked ready; a check makes any other again. Once every
+# root has its packages, the build that make test makes is begun in each (a check's make test then
+# builds what is left, and tests).
 if [ $prepare_only -eq 1 ]; then
     for release in "$@"; do
         root=build/releases/$release
         rm -f "$root.ready"
         : >"$root.log"
         make_root "$release" "$root" "$root.log" && install_packages "$root" "$root.log" && touch "$root.ready"
+    done
+    for release in "$@"; do
+        root=build/releases/$release
+        [ -e "$root.ready" ] &&
+            inside "$root" 'cd /src && cmake --preset tests && cmake --build --preset tests' >>"$root.log" 2>&1
     done
     exit 0
 fi
