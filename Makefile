@@ -136,8 +136,8 @@ RELEASES ?= trixie testing
 check-releases:
 	tools/check-releases.sh $(RELEASES)
 
-# Only makes those roots and installs their packages, for the next check-releases to use; CI runs it
-# beside its other stages, as most of it is a wait on the mirror.
+# Only makes those roots, installs their packages and begins make test's build in each, for the next
+# check-releases to use; CI runs it beside its other stages, at the lowest priority.
 prepare-releases:
 	tools/check-releases.sh --prepare $(RELEASES)
 
