@@ -33,9 +33,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# True while process $1 runs (a process that has ended but is not yet waited for counts as ended).
-running() { [ -r "/proc/$1/stat" ] && ! grep -q '^[0-9]* ([^)]*) Z' "/proc/$1/stat"; }
-
 # -displayfd: Xvfb takes the first display nobody serves and writes its number once it accepts
 # clients. -noreset: a server that resets when its last client leaves drops a client that connects
 # meanwhile.
