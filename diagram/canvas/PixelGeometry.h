@@ -36,27 +36,13 @@ int HalfExtent(double halfAxis, int width);
 // of the given width: the pixels whose centres lie within the half-axes widened by half the pen.
 // Those within width pixels of the edge, across or down, are the outline; the others take the fill,
 // if there is one. Half-axis b 0 gives a horizontal line of 2a + 1 pixels. The painter draws them
-// (raster::Ellipse) and the image surface writes them as runs (pixels::Ellipse).
+// (painting::Ellipse) and the image surface writes them as runs (pixels::Ellipse).
 struct EllipseRow {
     int dy; // from the centre row
     int half; // the row covers cx - half .. cx + half
     int inner; // the inside covers cx - inner .. cx + inner; negative: the row is all outline
 };
 std::vector<EllipseRow> EllipseRows(double a, double b, int width);
-
-// The rows of the last few ellipses asked for, such as the hour marks, kept for the next.
-class EllipseRowsCache {
-public:
-    const std::vector<EllipseRow>& Rows(double a, double b, int width);
-
-private:
-    struct Entry {
-        double a, b;
-        int width;
-        std::vector<EllipseRow> rows;
-    };
-    std::vector<Entry> entries;
-};
 
 enum class Part { Outline, Fill };
 

@@ -7,6 +7,7 @@
 
 #include "diagram/canvas/Colour.h"
 #include "diagram/canvas/ImagePixels.h"
+#include "diagram/canvas/Painting.h"
 #include "state/Numeric.h"
 
 namespace orvanta {
@@ -84,9 +85,6 @@ QPainter* QtCanvas::Painting()
             painter->begin(&image);
             painter->setRenderHint(QPainter::Antialiasing, false);
             painter->setRenderHint(QPainter::TextAntialiasing, true);
-            // A rectangular clip changes no pixel, but with one Qt writes one-pixel lines straight
-            // into the image instead of through its span clipping.
-            painter->setClipRect(QRect(0, 0, innerWidth, innerHeight));
         }
     }
     return painter->isActive() ? painter.get() : nullptr;
@@ -156,17 +154,18 @@ void QtCanvas::DrawNew(Primitive p)
     held.push_back(std::move(p));
 }
 
-// The image still holds the held picture; the new one repeats its first primitives, then differs.
-// The image is painted again from its Cls: the pixels of the first primitives come out as they
-// were, and those the held picture's later primitives reached change.
+// The image still holds the held picture, and the drawing has repeated its first primitives, then
+// differs: the image is painted again from its Cls. The first primitives' pixels come out as they
+// were; what the held picture's later primitives reached changes.
 void QtCanvas::PaintFromStart()
 {
     repeating = false;
-    if (repeated > 0)
-        std::for_each(held.begin() + static_cast<std::ptrdiff_t>(repeated), held.end(),
-            [this](const Primitive& p) { Reached(p); });
-    else // a drawing that does not start with Cls: painted over the held picture, which stays
-        return ForgetPicture();
+    if (repeated == 0) { // a drawing that does not start with Cls, painted over the held picture
+        ForgetPicture();
+        return;
+    }
+    std::for_each(held.begin() + static_cast<std::ptrdiff_t>(repeated), held.end(),
+        [this](const Primitive& p) { Reached(p); });
     held.resize(repeated);
     for (const Primitive& p : held)
         Paint(p);
@@ -243,14 +242,14 @@ void QtCanvas::Paint(const Primitive& primitive)
             && pixels::Writable(image)
             && pixels::ThinLine(image, static_cast<int>(ratio), n[0], n[1], n[2], n[3], colour.rgb());
         if (!written)
-            raster::StrokeLine(*p, n[0], n[1], n[2], n[3], width, colour, ratio);
+            painting::StrokeLine(*p, n[0], n[1], n[2], n[3], width, colour, ratio);
         break;
     }
     case Primitive::Kind::Fill:
         p->fillRect(QRect(n[0], n[1], n[2], n[3]), colour);
         break;
     case Primitive::Kind::Frame:
-        raster::Frame(*p, QRect(n[0], n[1], n[2], n[3]), n[4], colour);
+        painting::Frame(*p, QRect(n[0], n[1], n[2], n[3]), n[4], colour);
         break;
     case Primitive::Kind::Ellipse: {
         const int cx = n[0], cy = n[1], width = n[2];
@@ -259,10 +258,10 @@ void QtCanvas::Paint(const Primitive& primitive)
         // At a whole ratio the rows are written as runs into the image; otherwise Qt fills them.
         if (ratio == std::floor(ratio) && ratio >= 1 && pixels::Writable(image))
             pixels::Ellipse(image, static_cast<int>(ratio), cx, cy,
-                ellipseRows.Rows(primitive.a, primitive.b, width), colour.rgb(),
+                raster::EllipseRows(primitive.a, primitive.b, width), colour.rgb(),
                 fill ? std::optional<QRgb>(fill->rgb()) : std::nullopt);
         else
-            ellipses.Draw(*p, cx, cy, primitive.a, primitive.b, width, colour, fill);
+            painting::Ellipse(*p, cx, cy, primitive.a, primitive.b, width, colour, fill);
         break;
     }
     case Primitive::Kind::Text:

@@ -36,8 +36,8 @@
 #include "diagram/canvas/Canvas.h"
 #include "diagram/canvas/CanvasText.h"
 #include "diagram/canvas/ChangedArea.h"
+#include "diagram/canvas/PixelGeometry.h"
 #include "diagram/canvas/Primitive.h"
-#include "diagram/canvas/Raster.h"
 
 namespace orvanta {
 
@@ -54,8 +54,9 @@ public:
     // Allowed inside a Session.
     void SetSize(Single outerWidth, Single outerHeight, int borderPixels, qreal devicePixelRatio = 1.0);
 
-    // Runs after the image has changed: when a Session ends, after an operation drawn outside a
-    // Session, and after SetSize. The window uses it to schedule a repaint of ChangedPixels().
+    // Runs after the image has changed: when a drawing (a Session) that painted ends, after an
+    // operation drawn outside one, and after SetSize. The window uses it to schedule a repaint of
+    // ChangedPixels().
     void SetChangedHandler(std::function<void()> handler);
     // The model pixels that the change just told of may have changed: outside them the image is as
     // it was at the change before. In an image of 2^21 device pixels or more at a whole device pixel
@@ -141,8 +142,6 @@ private:
     bool repeating = false; // the drawing has so far given the held picture's primitives
     std::size_t repeated = 0; // how many
     bool holdable = false; // the drawing started with Cls
-    raster::EllipseCache ellipses; // device pixel ratios such as 1.5
-    raster::EllipseRowsCache ellipseRows; // whole ratios
     CanvasText fonts;
 };
 

@@ -7,8 +7,8 @@
 #include <QPainter>
 
 #include "diagram/canvas/ImagePixels.h"
+#include "diagram/canvas/Painting.h"
 #include "diagram/canvas/PixelGeometry.h"
-#include "diagram/canvas/Raster.h"
 
 namespace orvanta {
 namespace {
@@ -41,7 +41,7 @@ TEST(ImagePixels, EllipseRunsArePaintersPixels)
             const QColor outline(128, 128, 128), fill(255, 255, 0);
             {
                 QPainter p(&painted);
-                raster::Ellipse(p, c.cx, c.cy, c.a, c.b, c.width, outline,
+                painting::Ellipse(p, c.cx, c.cy, c.a, c.b, c.width, outline,
                     c.filled ? std::optional<QColor>(fill) : std::nullopt);
             }
             pixels::Ellipse(written, ratio, c.cx, c.cy, raster::EllipseRows(c.a, c.b, c.width), outline.rgb(),

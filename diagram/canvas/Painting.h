@@ -5,15 +5,13 @@
 // device pixels. Nothing is antialiased, so every colour comes out exactly as given.
 
 #include <QColor>
-#include <QImage>
 #include <QPainter>
 #include <QRect>
 #include <optional>
-#include <vector>
 
 #include "diagram/canvas/PixelGeometry.h"
 
-namespace orvanta::raster {
+namespace orvanta::painting {
 
 // A stroke of the given width in pixels that covers the pixels of both end points. Horizontal and
 // vertical strokes are exact bands; others are Qt's aliased lines (ends capped square at width 1,
@@ -24,27 +22,8 @@ void StrokeLine(QPainter& p, int x1, int y1, int x2, int y2, int width, const QC
 void Frame(QPainter& p, const QRect& bounds, int width, const QColor& colour);
 
 // An ellipse around the centre of pixel (cx, cy) with half-axes a and b pixels, outlined and
-// perhaps filled: the pixels of EllipseRows (diagram/canvas/PixelGeometry.h).
+// perhaps filled: the pixels of raster::EllipseRows (diagram/canvas/PixelGeometry.h).
 void Ellipse(QPainter& p, int cx, int cy, double a, double b, int width, const QColor& outline,
     const std::optional<QColor>& fill);
 
-// Small ellipses such as the hour marks, drawn once into an image each and then copied: the
-// same pixels as Ellipse, several times faster. Larger ones are drawn directly.
-class EllipseCache {
-public:
-    void Draw(QPainter& p, int cx, int cy, double a, double b, int width, const QColor& outline,
-        const std::optional<QColor>& fill);
-
-private:
-    struct Entry {
-        double a, b;
-        int width;
-        QRgb outline;
-        std::optional<QRgb> fill;
-        qreal ratio;
-        QImage image; // transparent outside the ellipse
-    };
-    std::vector<Entry> entries;
-};
-
-} // namespace orvanta::raster
+} // namespace orvanta::painting
