@@ -14,7 +14,7 @@ bool Writable(const QImage& image)
 
 namespace {
 
-// The image's rows, fetched once for a whole shape.
+// The image's rows, fetched once for a whole line.
 struct Rows {
     explicit Rows(QImage& image)
         : bits(image.bits())
@@ -30,16 +30,6 @@ struct Rows {
     int width;
     int height;
 };
-
-void FillRun(const Rows& rows, int ratio, int x, int y, int length, QRgb colour)
-{
-    const int left = std::max(0, x * ratio);
-    const int right = std::min(rows.width, (x + length) * ratio); // one past
-    const int top = std::max(0, y * ratio);
-    const int bottom = std::min(rows.height, (y + 1) * ratio);
-    for (int row = top; row < bottom; ++row)
-        std::fill_n(rows.Row(row) + left, right - left, colour);
-}
 
 } // namespace
 
@@ -57,27 +47,6 @@ bool ThinLine(QImage& image, int ratio, int x1, int y1, int x2, int y2, QRgb col
     thinline::ForEachSpan(steps, rows.width, rows.height,
         [&](int x, int length, int y) { std::fill_n(rows.Row(y) + x, length, colour); });
     return true;
-}
-
-void Ellipse(QImage& image, int ratio, int cx, int cy, const std::vector<raster::EllipseRow>& rows,
-    QRgb outline, std::optional<QRgb> fill)
-{
-    if (rows.empty())
-        return;
-    const Rows target(image);
-    const int reach = rows[rows.size() / 2].half; // the middle row is the widest
-    const int up = -rows.front().dy;
-    const bool inside = ratio == 1 && cx - reach >= 0 && cx + reach < target.width && cy - up >= 0
-        && cy + up < target.height;
-    if (inside) { // the common case, such as the hour marks: no cutting, one device pixel a pixel
-        raster::ForEachRun(rows, cx, cy, fill.has_value(), [&](int x, int y, int length, raster::Part part) {
-            std::fill_n(target.Row(y) + x, length, part == raster::Part::Outline ? outline : *fill);
-        });
-        return;
-    }
-    raster::ForEachRun(rows, cx, cy, fill.has_value(), [&](int x, int y, int length, raster::Part part) {
-        FillRun(target, ratio, x, y, length, part == raster::Part::Outline ? outline : *fill);
-    });
 }
 
 } // namespace orvanta::pixels

@@ -5,9 +5,11 @@
 // device pixels. Nothing is antialiased, so every colour comes out exactly as given.
 
 #include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QRect>
 #include <optional>
+#include <vector>
 
 #include "diagram/canvas/PixelGeometry.h"
 
@@ -25,5 +27,26 @@ void Frame(QPainter& p, const QRect& bounds, int width, const QColor& colour);
 // perhaps filled: the pixels of raster::EllipseRows (diagram/canvas/PixelGeometry.h).
 void Ellipse(QPainter& p, int cx, int cy, double a, double b, int width, const QColor& outline,
     const std::optional<QColor>& fill);
+
+// Small ellipses such as the hour marks, drawn once into an image each and then copied; larger ones
+// are drawn directly. At a whole device pixel ratio a copy has exactly Ellipse's pixels; at another
+// (1.5) Qt places the copied image's device pixels by its own rounding, and the picture at such a
+// ratio is made of those.
+class EllipseCache {
+public:
+    void Draw(QPainter& p, int cx, int cy, double a, double b, int width, const QColor& outline,
+        const std::optional<QColor>& fill);
+
+private:
+    struct Entry {
+        double a, b;
+        int width;
+        QRgb outline;
+        std::optional<QRgb> fill;
+        qreal ratio;
+        QImage image; // transparent outside the ellipse
+    };
+    std::vector<Entry> entries;
+};
 
 } // namespace orvanta::painting

@@ -251,19 +251,10 @@ void QtCanvas::Paint(const Primitive& primitive)
     case Primitive::Kind::Frame:
         painting::Frame(*p, QRect(n[0], n[1], n[2], n[3]), n[4], colour);
         break;
-    case Primitive::Kind::Ellipse: {
-        const int cx = n[0], cy = n[1], width = n[2];
-        const std::optional<QColor> fill
-            = primitive.fill ? std::optional<QColor>(ToQColor(*primitive.fill)) : std::nullopt;
-        // At a whole ratio the rows are written as runs into the image; otherwise Qt fills them.
-        if (ratio == std::floor(ratio) && ratio >= 1 && pixels::Writable(image))
-            pixels::Ellipse(image, static_cast<int>(ratio), cx, cy,
-                raster::EllipseRows(primitive.a, primitive.b, width), colour.rgb(),
-                fill ? std::optional<QRgb>(fill->rgb()) : std::nullopt);
-        else
-            painting::Ellipse(*p, cx, cy, primitive.a, primitive.b, width, colour, fill);
+    case Primitive::Kind::Ellipse:
+        ellipses.Draw(*p, n[0], n[1], primitive.a, primitive.b, n[2], colour,
+            primitive.fill ? std::optional<QColor>(ToQColor(*primitive.fill)) : std::nullopt);
         break;
-    }
     case Primitive::Kind::Text:
         if (primitive.text.empty())
             break;

@@ -36,6 +36,7 @@
 #include "diagram/canvas/Canvas.h"
 #include "diagram/canvas/CanvasText.h"
 #include "diagram/canvas/ChangedArea.h"
+#include "diagram/canvas/Painting.h"
 #include "diagram/canvas/PixelGeometry.h"
 #include "diagram/canvas/Primitive.h"
 
@@ -142,6 +143,7 @@ private:
     bool repeating = false; // the drawing has so far given the held picture's primitives
     std::size_t repeated = 0; // how many
     bool holdable = false; // the drawing started with Cls
+    painting::EllipseCache ellipses;
     CanvasText fonts;
 };
 
