@@ -102,7 +102,9 @@ void QtCanvas::Open()
 
 void QtCanvas::Close()
 {
-    if (sessionDepth == 0 || --sessionDepth > 0)
+    if (sessionDepth == 0)
+        return;
+    if (--sessionDepth > 0)
         return;
     if (repeating && repeated == held.size()) {
         repeating = false;
