@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
 #include <QWheelEvent>
 
 #include "assets/Pictures.h"
@@ -68,9 +70,12 @@ void Form1::ConnectEvents()
     connect(MRefer, &QAction::triggered, this, &Form1::MRefer_Click);
     connect(Sobre, &QAction::triggered, this, &Form1::Sobre_Click);
     connect(Sair, &QAction::triggered, this, &Form1::Sair_Click);
-    // The contents follow the focus, with the layout's margin round the control brought into view.
-    connect(qApp, &QApplication::focusChanged, scrollArea, [this](QWidget*, QWidget* now) {
-        scrollArea->ensureWidgetVisible(now, contentsMargin, contentsMargin);
+    // The contents follow the focus as it moves in the window, with the layout's margin round the
+    // control brought into view; where the focus comes back with the window, they stay as they were
+    // left.
+    connect(qApp, &QApplication::focusChanged, scrollArea, [this](QWidget* old, QWidget* now) {
+        if (old && now && old->window() == now->window())
+            scrollArea->ensureWidgetVisible(now, contentsMargin, contentsMargin);
     });
     scrollArea->installEventFilter(this); // its size: the room for the contents
     Picture5->installEventFilter(this); // the wheel over the table
@@ -93,6 +98,17 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void Form1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Shown by the program (not back from the taskbar): the window opens on the layout's origin, as
+    // the layout was made for the screen; what begins before it is scrolled to.
+    if (!event->spontaneous()) {
+        scrollArea->horizontalScrollBar()->setValue(contentsCorner.x());
+        scrollArea->verticalScrollBar()->setValue(contentsCorner.y());
+    }
 }
 
 void Form1::SetTabOrder()

@@ -141,6 +141,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The State fields that follow the bars, each read from its bar as every handler reads it: the
