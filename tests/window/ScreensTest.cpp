@@ -320,6 +320,15 @@ TEST(WindowBars, TheWheelOverTheTableMovesItsRowsAsOverItsOwnBar)
         EXPECT_EQ(down->value(), scrolled)
             << "the window's contents stay where they are, over " << place.what;
     }
+
+    // A day with no more samples than the table shows (Dec 22 at 65° N) leaves its bar nothing to
+    // move: the wheel over a cell then scrolls the window's contents, as over any other panel.
+    form.HScroll1->SetValue(6500);
+    form.HScroll4->SetValue(12);
+    ASSERT_FALSE(form.VScroll1->isEnabled());
+    const int notch = down->value() < down->maximum() ? 1 : -1;
+    Wheel(form, cell->mapTo(&form, cell->rect().center()), notch);
+    EXPECT_NE(down->value(), scrolled);
 }
 
 // The window's bars are heard as the toolkit's own, by their number and range, and a value a reader
