@@ -160,8 +160,8 @@ class Display:
         self.x.XSync(self.display, 0)
 
     def press(self, window, keysym):
-        """A key pressed and released in a window, as the X server hands a client the keys of the
-        window it has the focus in (sent to that window, so that no pointer or focus decides)."""
+        """A key pressed and released in a window: its two events sent to the window through the X
+        server (as xdotool key --window does), whatever has the focus or the pointer."""
         for kind, mask in ((_KEY_PRESS, _KEY_PRESS_MASK), (_KEY_RELEASE, _KEY_RELEASE_MASK)):
             event = _XKeyEvent(type=kind, display=self.display, window=window, root=self.root,
                                time=_CURRENT_TIME, same_screen=1,
