@@ -32,6 +32,7 @@ class QPushButton;
 
 namespace orvanta {
 
+struct GlobePlace;
 class ImageBox;
 class LineControl;
 class PictureBox;
@@ -148,6 +149,8 @@ private:
     void CreateControlPanel();
     void CreateTablePanel();
     void CreateMenus();
+    GlobePlace PlaceOfGlobe() const;
+    void RedrawAtNewRatios(); // the kept pictures drawn again as they stand at a new pixel ratio
     void SetTabOrder();
     void DescribeControls(); // names, values and roles for screen readers
     void ConnectEvents();
