@@ -16,6 +16,7 @@
 #include "window/access/Boxes.h"
 #include "window/access/Buttons.h"
 #include "window/access/Captions.h"
+#include "window/access/Extents.h"
 #include "window/access/MenuEntries.h"
 #include "window/access/Menus.h"
 #include "window/access/RangeControls.h"
@@ -84,6 +85,7 @@ void InstallAccessibility()
 {
     static const bool installed = [] {
         QAccessible::installFactory(Factory);
+        AnswerInWindowCoordinates();
         return true;
     }();
     (void)installed;
