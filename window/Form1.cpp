@@ -46,6 +46,7 @@ Form1::Form1(std::optional<Screen> givenScreen)
     SetTabOrder();
     DescribeControls();
     ConnectEvents();
+    RedrawAtNewRatios();
     Form_Load();
     Picture1->setFocus();
 }

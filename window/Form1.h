@@ -34,6 +34,7 @@ class QScrollArea;
 
 namespace orvanta {
 
+struct GlobePlace;
 class ImageBox;
 class LineControl;
 class PictureBox;
@@ -156,6 +157,8 @@ private:
     void CreateControlPanel();
     void CreateTablePanel();
     void CreateMenus();
+    GlobePlace PlaceOfGlobe() const;
+    void RedrawAtNewRatios(); // the kept pictures drawn again as they stand at a new pixel ratio
     void SetTabOrder();
     void DescribeControls(); // names, values and roles for screen readers
     void ConnectEvents();

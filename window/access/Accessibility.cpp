@@ -17,6 +17,7 @@
 #include "window/access/Boxes.h"
 #include "window/access/Buttons.h"
 #include "window/access/Captions.h"
+#include "window/access/Extents.h"
 #include "window/access/MenuEntries.h"
 #include "window/access/Menus.h"
 #include "window/access/RangeControls.h"
@@ -88,6 +89,7 @@ void InstallAccessibility()
 {
     static const bool installed = [] {
         QAccessible::installFactory(Factory);
+        AnswerInWindowCoordinates();
         return true;
     }();
     (void)installed;
