@@ -164,18 +164,16 @@ check-releases:
 prepare-releases:
 	tools/check-releases.sh --prepare $(RELEASES)
 
-# The source release, build/orvanta-<version>.tar.xz: the files of the last commit (what is not
-# committed is left out, and said so), under orvanta-<version>/, each dated by that commit and owned
-# by root, as git archive writes them; compressed by one thread, so that two runs give the same bytes.
+# The source release, build/orvanta-<version>.tar.xz: the files of the last commit, dated by it
+# (tools/dist.sh).
 dist:
-	@git diff --quiet HEAD -- || echo "dist: changes not committed are left out of the tarball"
-	mkdir -p build
-	git archive --format=tar --prefix=orvanta-$(VERSION)/ HEAD | xz -9 --threads=1 >build/orvanta-$(VERSION).tar.xz.new
-	mv build/orvanta-$(VERSION).tar.xz.new build/orvanta-$(VERSION).tar.xz
+	tools/dist.sh $(VERSION) build/orvanta-$(VERSION).tar.xz
 	@echo "dist: build/orvanta-$(VERSION).tar.xz"
 
-# That tarball built as a distribution builds it, in a fresh Debian 13 root with only the packages
-# the README lists: plain CMake, offline, its tests, the install (tools/check-dist.sh).
+# That tarball made twice, the same bytes, and built as a distribution builds it, in a fresh
+# Debian 13 root with only the packages the README lists: plain CMake, offline, its tests, the
+# install without RUNPATH (tools/check-dist.sh; make check-releases does the same in its Debian 13
+# root). DIST_RELEASE=testing chooses another release.
 DIST_RELEASE ?= trixie
 check-dist: dist
 	tools/check-dist.sh build/orvanta-$(VERSION).tar.xz $(DIST_RELEASE)
