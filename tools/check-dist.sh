@@ -7,7 +7,8 @@
 # tarball is made a second time first, and must come out the same byte for byte. Prints one line;
 # the whole output is in build/dist-check/RELEASE.log.
 #   tools/check-dist.sh TARBALL [RELEASE]   (trixie, Debian 13, by default; make check-dist)
-# tools/check-releases.sh takes its steps (dist_build, dist_test) for its Debian 13 root.
+# tools/check-releases.sh takes its steps (dist_packages, dist_build, dist_test) for its Debian 13
+# root.
 
 # readme_depends: the packages of the README's Build-Depends, one a line, without their versions and
 # build profiles.
@@ -16,17 +17,25 @@ readme_depends() {
         tr ',' '\n' | tr -d ' \t' | sed '/^$/d'
 }
 
-# dist_build ROOT TARBALL LOG: the README's build dependencies installed in ROOT, and the tarball
-# unpacked in ROOT/dist and built there with plain CMake, offline.
-dist_build() {
+# dist_packages ROOT LOG: the README's build dependencies, and build-essential, installed in ROOT.
+dist_packages() {
     local packages
     packages=$(readme_depends | tr '\n' ' ')
-    [ -n "$packages" ] || { echo "check-dist: the README names no Build-Depends" >>"$3"; return 1; }
-    echo "check-dist: installing build-essential $packages" >>"$3"
+    [ -n "$packages" ] || { echo "check-dist: the README names no Build-Depends" >>"$2"; return 1; }
+    echo "check-dist: installing build-essential $packages" >>"$2"
     inside "$1" "apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-        build-essential $packages >/dev/null" >>"$3" 2>&1 || return 1
-    rm -rf "$1/dist" && mkdir -p "$1/dist" && cp "$2" "$1/dist/" && tar -xJf "$2" -C "$1/dist" || return 1
-    inside "$1" "cd /dist/$(basename "$2" .tar.xz) && unshare -n sh -c 'cmake -B b -S . -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
+        build-essential $packages >/dev/null" >>"$2" 2>&1
+}
+
+# dist_build ROOT TARBALL LOG: the tarball unpacked in ROOT/dist and built there with plain CMake,
+# offline; a build of the same tarball made there before goes on where it stopped.
+dist_build() {
+    local name
+    name=$(basename "$2" .tar.xz)
+    if ! cmp -s "$2" "$1/dist/$name.tar.xz"; then
+        rm -rf "$1/dist" && mkdir -p "$1/dist" && tar -xJf "$2" -C "$1/dist" && cp "$2" "$1/dist/" || return 1
+    fi
+    inside "$1" "cd /dist/$name && unshare -n sh -c 'cmake -B b -S . -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
         cmake --build b --parallel \${CMAKE_BUILD_PARALLEL_LEVEL:-\$(nproc)}'" >>"$3" 2>&1
 }
 
@@ -75,10 +84,13 @@ if ! cmp -s "$tarball" "$again"; then
 fi
 step=root
 if make_root "$release" "$root" "$log"; then
-    step=build
-    if dist_build "$root" "$tarball" "$log"; then
-        step=test
-        dist_test "$root" "$tarball" "$log" && step=done
+    step=packages
+    if dist_packages "$root" "$log"; then
+        step=build
+        if dist_build "$root" "$tarball" "$log"; then
+            step=test
+            dist_test "$root" "$tarball" "$log" && step=done
+        fi
     fi
 fi
 name=$(. "$root/etc/os-release" 2>/dev/null && echo "$PRETTY_NAME")
@@ -86,5 +98,6 @@ remove "$root"
 case $step in
 done) echo "check-dist: $tarball (the same when made again) on $release${name:+ ($name)}: $(dist_summary "$log")" ;;
 root) echo "check-dist: a root of $release could not be made (see $log)"; exit 1 ;;
+packages) echo "check-dist: the README's Build-Depends could not be installed on $release (see $log)"; exit 1 ;;
 *) echo "check-dist: $tarball on $release: the $step failed: $(dist_summary "$log") (see $log)"; exit 1 ;;
 esac

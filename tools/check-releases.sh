@@ -2,9 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The README's commands on the Debian releases people install today, each in a fresh minimal root
 # made with debootstrap from this machine's Debian mirror: the project's packages installed by
-# tools/install-deps.sh, then `make test` and `make check-package`, with no locale set. Prints one
-# line per release with its test summary and the package's verdict; a release's whole output is
-# kept in build/releases/RELEASE.log.
+# tools/install-deps.sh, then `make test` and `make check-package`, with no locale set. In the root
+# of DIST_RELEASE (trixie, Debian 13, unless set otherwise) the source release is built as a
+# distribution builds it (tools/check-dist.sh: the README's Build-Depends alone, plain CMake,
+# offline, its tests and its install) in place of make test, before make check-package installs
+# its own packages; the other releases run make test. Prints one line per release with its test
+# summary and the package's verdict; a release's whole output is kept in build/releases/RELEASE.log.
 #   tools/check-releases.sh [RELEASE ...]   trixie (Debian 13) and testing by default
 #   tools/check-releases.sh --prepare [RELEASE ...]
 #                                           only makes the roots, installs their packages and builds
@@ -34,31 +37,69 @@ flock -n 9 || { echo "check-releases: waiting for the run under way to end" >&2;
 tools/install-deps.sh --releases || exit 1
 . tools/roots.sh
 . tools/check-dist.sh
+DIST_RELEASE=${DIST_RELEASE:-trixie}
+version=$(sed -n 's/^project(Orvanta VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+tarball=build/releases/orvanta-$version.tar.xz
+tools/dist.sh "$version" "$tarball" || exit 1
 
-# install_packages ROOT LOG: the sources as they stand now into ROOT (beside a build made there
-# already, which then builds only what changed since), then the packages they ask for.
+# install_packages ROOT LOG SET...: the sources as they stand now into ROOT (beside a build made
+# there already, which then builds only what changed since), then the packages of those sets of
+# tools/install-deps.sh.
 install_packages() {
-    mkdir -p "$1/src" && find "$1/src" -mindepth 1 -maxdepth 1 ! -name build -exec rm -rf {} + || return 1
-    git ls-files -z --cached --others --exclude-standard | tar --null -T - -cf - | tar -xf - -C "$1/src"
-    inside "$1" 'cd /src && tools/install-deps.sh' >>"$2" 2>&1
+    local root=$1 log=$2
+    shift 2
+    mkdir -p "$root/src" && find "$root/src" -mindepth 1 -maxdepth 1 ! -name build -exec rm -rf {} + || return 1
+    git ls-files -z --cached --others --exclude-standard | tar --null -T - -cf - | tar -xf - -C "$root/src"
+    inside "$root" "cd /src && tools/install-deps.sh $*" >>"$log" 2>&1
+}
+
+# checks RELEASE ROOT LOG: the checks of one root, in turn; step names the one under way, and is
+# done once all have passed. The source release's root takes only its build dependencies before it
+# is built; the others take every package that make test and make check-package install.
+checks() {
+    if [ "$1" = "$DIST_RELEASE" ]; then
+        step=packages
+        dist_packages "$2" "$3" || return
+        step=dist
+        dist_build "$2" "$tarball" "$3" && dist_test "$2" "$tarball" "$3" || return
+        step=packages
+        install_packages "$2" "$3" --package || return
+    else
+        step=packages
+        install_packages "$2" "$3" --test --package || return
+        step=test
+        inside "$2" 'cd /src && make test' >>"$3" 2>&1 || return
+    fi
+    step=check-package
+    inside "$2" 'cd /src && make check-package' >>"$3" 2>&1 || return
+    step=done
 }
 
 source_mirror=$(mirror)
 
 # A prepared root whose packages are in is marked ready; a check makes any other again. Once every
-# root has its packages, the build that make test makes is begun in each (a check's make test then
-# builds what is left, and tests).
+# root has its packages, the build that make test makes (or the source release's) is begun in each
+# (a check then builds what is left, and tests).
 if [ $prepare_only -eq 1 ]; then
     for release in "$@"; do
         root=build/releases/$release
         rm -f "$root.ready"
         : >"$root.log"
-        make_root "$release" "$root" "$root.log" && install_packages "$root" "$root.log" && touch "$root.ready"
+        make_root "$release" "$root" "$root.log" || continue
+        if [ "$release" = "$DIST_RELEASE" ]; then
+            dist_packages "$root" "$root.log" && touch "$root.ready"
+        else
+            install_packages "$root" "$root.log" --test --package && touch "$root.ready"
+        fi
     done
     for release in "$@"; do
         root=build/releases/$release
-        [ -e "$root.ready" ] &&
+        [ -e "$root.ready" ] || continue
+        if [ "$release" = "$DIST_RELEASE" ]; then
+            dist_build "$root" "$tarball" "$root.log"
+        else
             inside "$root" 'cd /src && cmake --preset tests && cmake --build --preset tests' >>"$root.log" 2>&1
+        fi
     done
     exit 0
 fi
@@ -73,23 +114,18 @@ for release in "$@"; do
     step=root
     if [ -e "$root.ready" ] || { : >"$log" && make_root "$release" "$root" "$log"; }; then
         rm -f "$root.ready"
-        step=packages
         # A prepared root takes the sources as they are now, and anything they came to ask for since.
-        if install_packages "$root" "$log"; then
-            step=test
-            if inside "$root" 'cd /src && make test' >>"$log" 2>&1; then
-                step=check-package
-                inside "$root" 'cd /src && make check-package' >>"$log" 2>&1 && step=done
-            fi
-        fi
+        checks "$release" "$root" "$log"
         name=$(. "$root/etc/os-release" 2>/dev/null && echo "$PRETTY_NAME")
         versions=$(inside "$root" 'dpkg-query -W -f "Qt \${Version}" qt6-base-dev 2>/dev/null; echo; g++ -dumpfullversion 2>/dev/null' 2>/dev/null |
             sed 's/+dfsg.*//; s/^\([0-9]\)/g++ \1/' | paste -sd, - | sed 's/,/, /g')
     fi
     tests=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1)
     package=$(grep -E '^check-package: (all checks passed|FAILED)' "$log" | tail -n 1)
+    [ "$release" = "$DIST_RELEASE" ] && tests="the source release: $(dist_summary "$log")"
     case $step in
     done) line="$tests; $package" ;;
+    dist) line="the source release's build failed: $(dist_summary "$log")" ;;
     root) line="its root could not be made from $source_mirror" ;;
     packages) line="its packages could not be installed" ;;
     test) line="make test failed: ${tests:-it did not build}" ;;
