@@ -138,7 +138,8 @@ TEST(CoordinatesTable, EachNumberCarriesItsValueForSpreadsheets)
     constexpr const char* formats[] = { "0.00", "0.0", "0.0" };
     for (std::size_t i = 0; i < fields.size(); ++i)
         EXPECT_EQ(attributes[i],
-            " sdval=\"" + fields[i] + "\" sdnum=\"1033;0;" + formats[i % 3] + "\" x:num=\"" + fields[i] + "\"")
+            " sdval=\"" + fields[i] + "\" sdnum=\"1033;0;" + formats[i % 3] + "\" x:num=\"" + fields[i]
+                + "\"")
             << "cell " << i << ", " << fields[i];
 }
 
