@@ -122,10 +122,20 @@ for release in "$@"; do
     fi
     tests=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1)
     package=$(grep -E '^check-package: (all checks passed|FAILED)' "$log" | tail -n 1)
-    [ "$release" = "$DIST_RELEASE" ] && tests="the source release: $(dist_summary "$log")"
+    if [ "$release" = "$DIST_RELEASE" ]; then
+        tests="the source release: $(dist_summary "$log")"
+        # The tarball must come out the same when made again.
+        if tools/dist.sh "$version" "$tarball.again" 2>/dev/null && cmp -s "$tarball" "$tarball.again"; then
+            tests="the source release, the same when made again: $(dist_summary "$log")"
+        elif [ $step = done ]; then
+            step=dist-again
+        fi
+        rm -f "$tarball.again"
+    fi
     case $step in
     done) line="$tests; $package" ;;
     dist) line="the source release's build failed: $(dist_summary "$log")" ;;
+    dist-again) line="$tests; $package; but the tarball made again came out different" ;;
     root) line="its root could not be made from $source_mirror" ;;
     packages) line="its packages could not be installed" ;;
     test) line="make test failed: ${tests:-it did not build}" ;;
