@@ -94,14 +94,13 @@ soak: tests
 		build/tests/tests/window_tests --gtest_filter='RandomEvents.*'
 
 # The program under valgrind's memcheck: start-up, 300 scripted events, the help messages, Exit.
-memcheck: bench-build
+memcheck: deps-bench tests
 	sh tests/memcheck/run.sh build/tests
 
 # Fingerprints of the window's output over 500 random states, at device pixel ratios 1, 1.5, 2 and 3:
 # code that is only moved or made faster leaves every line as it was. fingerprints-x11 prints them on
-# a real X server, where the screen itself can be read at every ratio.
-# The fingerprints and the picture generator are built with the tests (build/tests), with the release
-# flags; they are never installed.
+# a real X server, where the screen itself can be read at every ratio. Like the picture generator,
+# they are built with the tests (build/tests, on the release flags), and never installed.
 fingerprints: tests
 	for ratio in 1 1.5 2 3; do \
 		QT_QPA_PLATFORM=offscreen:configfile=tools/fingerprints/screen-ratio$$ratio.json \
