@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "diagram/canvas/Raster.h"
+#include "diagram/canvas/PixelGeometry.h"
 #include "window/controls/ImagePainting.h"
 #include "window/controls/ScreenMetrics.h"
 #include "window/controls/SystemColours.h"
