@@ -170,13 +170,15 @@ public:
         if (p.type != XCB_NONE)
             xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request.requestor, property, p.type,
                 p.format, static_cast<std::uint32_t>(p.bytes.size() / (p.format / 8)), p.bytes.data());
-        xcb_selection_notify_event_t notify {};
-        notify.response_type = XCB_SELECTION_NOTIFY;
-        notify.time = request.time;
-        notify.requestor = request.requestor;
-        notify.selection = request.selection;
-        notify.target = request.target;
-        notify.property = p.type == XCB_NONE ? XCB_NONE : property;
+        const xcb_atom_t given = p.type == XCB_NONE ? xcb_atom_t { XCB_NONE } : property;
+        const xcb_selection_notify_event_t notify { .response_type = XCB_SELECTION_NOTIFY,
+            .pad0 = 0,
+            .sequence = 0,
+            .time = request.time,
+            .requestor = request.requestor,
+            .selection = request.selection,
+            .target = request.target,
+            .property = given };
         char event[32] = {};
         std::memcpy(event, &notify, sizeof notify);
         xcb_send_event(connection, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT, event);

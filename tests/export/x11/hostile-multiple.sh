@@ -196,41 +196,24 @@ clipman)
     ;;
 esac
 
-"$owner" $copied >"$work/owner.log" 2>&1 &
+"$owner" $copied >"$work/owner.log" 2>"$work/owner.err" &
 ownerpid=$!
 "$client" $mode
 checked=$?
 if ! running "$ownerpid"; then
     wait "$ownerpid"
     echo "FAILED: the program ended (status $?) while the client asked; its output:"
-    cat "$work/owner.log"
+    cat "$work/owner.log" "$work/owner.err"
     ownerpid=
     exit 1
 fi
 echo "the program is still running after the client's requests"
 if [ "$checked" -ne 0 ]; then
     echo "FAILED: the client saw wrong answers (status $checked); the program's output:"
-    cat "$work/owner.log"
+    cat "$work/owner.log" "$work/owner.err"
     exit 1
 fi
 
 "$client" take &
 takerpid=$!
-tries=0
-while running "$ownerpid" && [ $tries -lt 300 ]; do
-    sleep 0.1
-    tries=$((tries + 1))
-done
-if running "$ownerpid"; then
-    echo "FAILED: the program did not end after losing the clipboard"
-    exit 1
-fi
-wait "$ownerpid"
-ended=$?
-ownerpid=
-cat "$work/owner.log"
-if [ "$ended" -ne 0 ]; then
-    echo "FAILED: the program ended with status $ended"
-    exit 1
-fi
-echo "the program ended cleanly"
+ended "after losing the clipboard"
