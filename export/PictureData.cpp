@@ -10,10 +10,10 @@ namespace orvanta {
 
 namespace {
 
-const QString pngType = QStringLiteral("image/png");
-const QString svgType = QStringLiteral("image/svg+xml");
+constexpr QLatin1String pngType("image/png");
+constexpr QLatin1String svgType("image/svg+xml");
 // Qt's name for the image itself, which a reader in the program asks for as a QImage.
-const QString imageType = QStringLiteral("application/x-qt-image");
+constexpr QLatin1String imageType("application/x-qt-image");
 
 // The image in the format that type names, written as Qt writes an image it holds for that type.
 QByteArray Encoded(const QImage& image, const QString& type)
@@ -48,7 +48,7 @@ QStringList PictureData::formats() const
 {
     QStringList list = WrittenImageTypes();
     if (hasDrawing)
-        list.prepend(svgType);
+        list.prepend(QString(svgType));
     return list;
 }
 
