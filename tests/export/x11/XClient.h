@@ -127,22 +127,23 @@ public:
         }
     }
 
-    // The next answer to a request of target, or nothing when none came within answerTimeout (or
-    // the connection broke). The other events are dropped.
-    std::optional<xcb_selection_notify_event_t> NextAnswer(xcb_atom_t target)
+    // The next answer to a request of target, or nothing when none came within wait (or the
+    // connection broke). The other events are dropped.
+    std::optional<xcb_selection_notify_event_t> NextAnswer(
+        xcb_atom_t target, Clock::duration wait = answerTimeout)
     {
-        const auto end = Clock::now() + answerTimeout;
-        while (Clock::now() < end) {
+        const auto end = Clock::now() + wait;
+        for (;;) {
             const Reply<xcb_generic_event_t> event = NextEvent(end - Clock::now());
             if (!event)
                 return std::nullopt;
-            if ((event->response_type & 0x7f) != XCB_SELECTION_NOTIFY)
-                continue;
             const auto& notify = *reinterpret_cast<const xcb_selection_notify_event_t*>(event.get());
-            if (notify.requestor == window && notify.target == target)
+            if ((event->response_type & 0x7f) == XCB_SELECTION_NOTIFY && notify.requestor == window
+                && notify.target == target)
                 return notify;
+            if (Clock::now() >= end)
+                return std::nullopt;
         }
-        return std::nullopt;
     }
 
     // Asks the owner of selection to convert it to target into property, stamped with time, and
