@@ -34,6 +34,8 @@ test=(
     locales # the comma locale the tests compile (localedef de_DE)
     xvfb # the X server of the tests on X11: hostile clipboard requests, a screen reader's bus
     openbox # a window manager on that server: the frame of the restored window
+    xfce4-clipman # the tests' clipboard manager on X11, which must keep the copy after the program's Exit
+    xclip # reads the clipboard back after the program has ended, as another program pastes
     at-spi2-core dbus python3-pyatspi # the screen reader's bus and a client on it
 )
 # bench: Google Benchmark, and valgrind (its callgrind header for the instruction counts, memcheck).

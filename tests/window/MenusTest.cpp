@@ -91,7 +91,7 @@ TEST_F(Menus, ThePictureCopyAddsTheDrawingOfThePicturesSizeAndChangesNothing)
         form.CopPic->trigger();
         const QMimeData* data = QApplication::clipboard()->mimeData();
         ASSERT_NE(data, nullptr);
-        EXPECT_EQ(data->formats(), (QStringList { "application/x-qt-image", "image/svg+xml" }));
+        EXPECT_EQ(data->formats().mid(0, 2), (QStringList { "image/svg+xml", "image/png" }));
         QXmlStreamReader svg(data->data("image/svg+xml"));
         ASSERT_TRUE(svg.readNextStartElement());
         EXPECT_EQ(svg.name(), u"svg");
