@@ -15,6 +15,7 @@
 #include <chrono>
 
 #include "BenchMain.h"
+#include "tests/support/RefreshCount.h"
 #include "window/Form1.h"
 #include "window/controls/PictureBox.h"
 #include "window/controls/ScrollBar.h"
@@ -61,9 +62,12 @@ void MonthCascade(benchmark::State& bench, bool shown)
     QApplication::processEvents();
 
     // The cascade runs as described once before anything is timed.
-    form.refreshes = {};
-    form.HScroll4->SetValue(2);
-    const Form1::Refreshes once = form.refreshes;
+    test::Refreshes once;
+    {
+        const test::RefreshCount refreshes;
+        form.HScroll4->SetValue(2);
+        once = refreshes.Of(form);
+    }
     if (once.diagram != 3 || once.table != 3 || form.HScroll5->Value() != 28
         || form.HScroll6->Value() != 11) {
         bench.SkipWithError(

@@ -47,7 +47,6 @@ void Form1::UpdateDiagram()
     DayHours(state);
     const DiagramReport drawn = DrawDiagram(state, Picture1->Canvas(), Caption(*Label1), Caption(*Label4));
     Picture1->setAccessibleDescription(QString::fromStdString(DiagramDescription(state, drawn)));
-    ++refreshes.diagram;
 }
 
 // The view angles redraw the diagram from the new viewpoint, in whichever view it shows.

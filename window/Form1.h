@@ -49,12 +49,6 @@ public:
 
     State state;
 
-    // For tests: how often UpdateDiagram has drawn the diagram and UpdateTable has run.
-    struct Refreshes {
-        int diagram = 0;
-        int table = 0;
-    } refreshes;
-
     // The inner area (the client area below the menu bar), background application workspace; it
     // holds the panels, the diagram and the photograph, and scrolls where they need more room than
     // the window has.

@@ -15,7 +15,6 @@ namespace orvanta {
 
 void Form1::UpdateTable()
 {
-    ++refreshes.table;
     ReadBars({ Reading::Latitude, Reading::Month, Reading::Day });
     DayHours(state);
     SetCaption(*Label8, HeadingText(Caption(*Label1), Caption(*Label4)));

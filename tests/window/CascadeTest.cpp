@@ -11,6 +11,7 @@
 #include "diagram/DrawDiagram.h"
 #include "diagram/canvas/QtCanvas.h"
 #include "solar/Solar.h"
+#include "tests/support/RefreshCount.h"
 #include "texts/Texts.h"
 #include "window/Form1.h"
 #include "window/controls/PictureBox.h"
@@ -21,12 +22,13 @@ namespace {
 
 class Cascade : public ::testing::Test {
 protected:
+    test::RefreshCount refreshes; // from before the window, so that its start-up counts
     Form1 form { Screen { 1024, 768, 96, 96 } };
 
     // Counts what the next action refreshes.
-    void Reset() { form.refreshes = {}; }
-    int Diagrams() const { return form.refreshes.diagram; }
-    int Tables() const { return form.refreshes.table; }
+    void Reset() { refreshes.Reset(); }
+    int Diagrams() const { return refreshes.Of(form).diagram; }
+    int Tables() const { return refreshes.Of(form).table; }
     std::string Text(const QLabel* label) const { return Caption(*label); }
 
     void ExpectQuiet() const

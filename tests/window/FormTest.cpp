@@ -20,6 +20,7 @@
 
 #include "FormFixture.h"
 #include "state/Numeric.h"
+#include "tests/support/RefreshCount.h"
 #include "window/controls/ImageBox.h"
 #include "window/controls/PictureBox.h"
 #include "window/controls/Placement.h"
@@ -33,6 +34,7 @@ namespace {
 
 class FormTest : public ::testing::Test {
 protected:
+    RefreshCount refreshes; // from before the window, so that its start-up counts
     Form1 form { screen1024at15 };
 };
 
@@ -110,8 +112,7 @@ TEST_F(FormTest, CaptionsStandAsTheFormGivesThem)
 TEST_F(FormTest, StartUpShowsTheYearViewFor23SouthAndTheTableOfJune22)
 {
     const State& s = form.state;
-    EXPECT_EQ(form.refreshes.diagram, 1);
-    EXPECT_EQ(form.refreshes.table, 1);
+    EXPECT_EQ(refreshes.Of(form), (Refreshes { .diagram = 1, .table = 1 }));
     EXPECT_FLOAT_EQ(s.latitude, -23.45f);
     EXPECT_EQ(s.month, 6);
     EXPECT_EQ(s.day, 22);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "FormFixture.h"
+#include "tests/support/RefreshCount.h"
 #include "window/controls/ImageBox.h"
 #include "window/controls/PictureBox.h"
 #include "window/controls/Placement.h"
@@ -115,13 +116,12 @@ INSTANTIATE_TEST_SUITE_P(Zooms, ZoomLayout,
 TEST(Layout, AtZoom5TheDiagramStopsAtTheTopMarginAndStaysBeneathThePanels)
 {
     Form1 form(screen1024at15);
-    const int draws = form.refreshes.diagram;
-    const int tables = form.refreshes.table;
+    const RefreshCount refreshes;
     const QImage globe = form.Picture3->Canvas().Image();
     form.HScroll7->SetValue(5);
     ExpectPlaced(*form.Picture1, { 120, 120, 15900, 11085 }); // computed top -491.25
-    EXPECT_EQ(form.refreshes.diagram, draws + 1) << "the zoom handler redraws once";
-    EXPECT_EQ(form.refreshes.table, tables) << "the table does not depend on the zoom";
+    EXPECT_EQ(refreshes.Of(form).diagram, 1) << "the zoom handler redraws once";
+    EXPECT_EQ(refreshes.Of(form).table, 0) << "the table does not depend on the zoom";
     ExpectPlaced(*form.Picture3, { 12585, 120, 2655, 4035 });
     ExpectPlaced(*form.Image1, { 7680, 0, 7680, 11520 });
     EXPECT_EQ(form.Picture3->Canvas().Image(), globe) << "the globe is not redrawn";

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "tests/support/RefreshCount.h"
 #include "window/Form1.h"
 #include "window/controls/PictureBox.h"
 #include "window/controls/ScrollBar.h"
@@ -30,10 +31,10 @@ TEST_F(PicturesPainted, AMonthCascadeOfThreeRedrawsPaintsOnce)
     form.HScroll4->SetValue(1);
     form.HScroll5->SetValue(31);
     form.HScroll6->SetValue(15);
-    form.refreshes = {};
+    const test::RefreshCount refreshes;
     const int before = Painted();
     form.HScroll4->SetValue(2); // to Feb 28 at 11 h: the hour, the day and the month handler redraw
-    EXPECT_EQ(form.refreshes.diagram, 3);
+    EXPECT_EQ(refreshes.Of(form).diagram, 3);
     EXPECT_EQ(Painted() - before, 1);
 }
 
@@ -50,11 +51,11 @@ TEST_F(PicturesPainted, EachDifferentPictureIsPainted)
 
 TEST_F(PicturesPainted, TheYearButtonOnTheYearViewRedrawsWithoutPainting)
 {
-    form.refreshes = {};
+    const test::RefreshCount refreshes;
     const int before = Painted();
     form.state.curveIndex = 5; // as if something had moved it
     form.Command2->click(); // start-up already shows the year view
-    EXPECT_EQ(form.refreshes.diagram, 1);
+    EXPECT_EQ(refreshes.Of(form).diagram, 1);
     EXPECT_EQ(Painted(), before);
     EXPECT_EQ(form.state.curveIndex, 28); // the year view's loop ran all the same
     EXPECT_EQ(form.state.month, 6);

@@ -35,6 +35,7 @@
 #include "diagram/DrawDiagram.h"
 #include "diagram/canvas/QtCanvas.h"
 #include "state/Numeric.h"
+#include "tests/support/RefreshCount.h"
 #include "tests/support/SplitLines.h"
 #include "tests/support/UserEvents.h"
 #include "window/controls/PictureBox.h"
@@ -255,7 +256,7 @@ protected:
     Differences Step(const UserEvent& e)
     {
         Differences d;
-        const Form1::Refreshes before = form.refreshes;
+        const Refreshes before = refreshes.Of(form);
         WindowModel::Effect effect;
         if (e.OnBar()) {
             const ScrollBar* bar = BarOf(form, e.bar);
@@ -267,10 +268,8 @@ protected:
                     return bar->orientation() == Qt::Horizontal ? r.width() : r.height();
                 };
                 const bool room = along(QStyle::SC_ScrollBarSlider) < along(QStyle::SC_ScrollBarGroove);
-                Perform(form, e, [&] {
-                    d.Check("refreshes while the thumb moves", form.refreshes.diagram + form.refreshes.table,
-                        before.diagram + before.table);
-                });
+                Perform(
+                    form, e, [&] { d.Check("refreshes while the thumb moves", refreshes.Of(form), before); });
                 // A disabled bar, a thumb that fills its groove and a drag of no pixels change
                 // nothing. Elsewhere the pixel a thumb lands on is the toolkit's arithmetic: take
                 // its value, provided it moved the way the pointer went, and check all that follows.
@@ -297,14 +296,16 @@ protected:
             Perform(form, e);
         }
         QApplication::processEvents(); // the repaints
-        d.Check("table refreshed", form.refreshes.table != before.table, effect.table);
-        d.Check("diagram redrawn", form.refreshes.diagram != before.diagram, effect.diagram);
+        const Refreshes after = refreshes.Of(form);
+        d.Check("table refreshed", after.table != before.table, effect.table);
+        d.Check("diagram redrawn", after.diagram != before.diagram, effect.diagram);
         d.Add(Compare());
         if (e.kind == UserEvent::Kind::CopyPicture || e.kind == UserEvent::Kind::CopyCoordinates)
             CompareClipboard(d, e.kind);
         return d;
     }
 
+    RefreshCount refreshes;
     Form1 form;
     WindowModel model;
 };

@@ -23,6 +23,7 @@
 #include <tuple>
 
 #include "tests/support/ProgramStart.h"
+#include "tests/support/RefreshCount.h"
 #include "window/Form1.h"
 #include "window/controls/PictureBox.h"
 #include "window/controls/ScrollBar.h"
@@ -77,7 +78,7 @@ bool MoveTo(Form1& form, const char* name)
         return false;
     }
     const auto before = DrawnFields(form.state);
-    const Form1::Refreshes refreshes = form.refreshes;
+    const orvanta::test::RefreshCount refreshes;
     const QString description = form.Picture1->accessibleDescription();
     form.setScreen(screen);
     form.showNormal(); // and maximised there, as the window manager lays it out on its new screen
@@ -88,7 +89,7 @@ bool MoveTo(Form1& form, const char* name)
         std::printf("fault: the move to %s changed the State\n", name);
         same = false;
     }
-    if (form.refreshes.diagram != refreshes.diagram || form.refreshes.table != refreshes.table
+    if (refreshes.Of(form) != orvanta::test::Refreshes {}
         || form.Picture1->accessibleDescription() != description) {
         std::printf("fault: the move to %s ran a refresh\n", name);
         same = false;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FormFixture.h"
+#include "tests/support/RefreshCount.h"
 #include "window/controls/ImageBox.h"
 #include "window/controls/Placement.h"
 
@@ -70,7 +71,7 @@ TEST(RestoredWindow, MaximisingAndRestoringLaysNothingOutAgain)
     const QList<QWidget*> controls = form.Inner->findChildren<QWidget*>();
     for (const QWidget* control : controls)
         before.push_back(control->geometry());
-    const Form1::Refreshes refreshes = form.refreshes;
+    const RefreshCount refreshes;
 
     form.showMaximized();
     QApplication::processEvents();
@@ -81,8 +82,7 @@ TEST(RestoredWindow, MaximisingAndRestoringLaysNothingOutAgain)
         << "the frame inside the area left to windows";
     for (qsizetype i = 0; i < controls.size(); ++i)
         EXPECT_EQ(controls[i]->geometry(), before[static_cast<std::size_t>(i)]) << NameOf(controls[i]);
-    EXPECT_EQ(form.refreshes.diagram, refreshes.diagram) << "nothing is redrawn";
-    EXPECT_EQ(form.refreshes.table, refreshes.table);
+    EXPECT_EQ(refreshes.Of(form), Refreshes {}) << "nothing is redrawn";
 }
 
 } // namespace
