@@ -58,7 +58,7 @@ void YearViewRecordingOnly(benchmark::State& bench)
     for (auto _ : bench) {
         RecordingCanvas canvas(zoom1.height);
         DrawDiagram(s, canvas, "Lat: 23.45\u00b0 S", "Jun 22");
-        benchmark::DoNotOptimize(canvas.ops.data());
+        benchmark::DoNotOptimize(canvas.primitives.data());
     }
 }
 

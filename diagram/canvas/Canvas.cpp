@@ -5,13 +5,10 @@
 
 namespace orvanta {
 
-using Kind = CanvasCall::Kind;
-
-Canvas::Canvas(Surface& drawnOn, Integer twipsPerPixelX, Integer twipsPerPixelY, CallLog* calls)
+Canvas::Canvas(Surface& drawnOn, Integer twipsPerPixelX, Integer twipsPerPixelY)
     : surface(drawnOn)
     , twipsX(std::max<Integer>(twipsPerPixelX, 1))
     , twipsY(std::max<Integer>(twipsPerPixelY, 1))
-    , log(calls)
 {
 }
 
@@ -23,7 +20,6 @@ int Canvas::PixelY(Single y) const { return raster::ToPixel(y, twipsY); }
 
 void Canvas::Cls()
 {
-    Log({ .kind = Kind::Cls });
     surface.Clear();
     CurrentX = 0;
     CurrentY = 0;
@@ -36,27 +32,17 @@ void Canvas::Stroke(Single x1, Single y1, Single x2, Single y2, Double colour)
     CurrentY = y2;
 }
 
-void Canvas::Line(Single x1, Single y1, Single x2, Single y2)
-{
-    Log({ .kind = Kind::Line, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2 });
-    Stroke(x1, y1, x2, y2, ForeColor);
-}
+void Canvas::Line(Single x1, Single y1, Single x2, Single y2) { Stroke(x1, y1, x2, y2, ForeColor); }
 
 void Canvas::Line(Single x1, Single y1, Single x2, Single y2, Double colour)
 {
-    Log({ .kind = Kind::Line, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = colour });
     Stroke(x1, y1, x2, y2, colour);
 }
 
-void Canvas::LineTo(Single x2, Single y2, Double colour)
-{
-    Log({ .kind = Kind::LineTo, .x1 = CurrentX, .y1 = CurrentY, .x2 = x2, .y2 = y2, .colour = colour });
-    Stroke(CurrentX, CurrentY, x2, y2, colour);
-}
+void Canvas::LineTo(Single x2, Single y2, Double colour) { Stroke(CurrentX, CurrentY, x2, y2, colour); }
 
 void Canvas::Box(Single x1, Single y1, Single x2, Single y2, Double colour)
 {
-    Log({ .kind = Kind::Box, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = colour });
     const int width = PenWidth();
     const QRect bounds
         = raster::OutlineBounds(raster::PixelRect(PixelX(x1), PixelY(y1), PixelX(x2), PixelY(y2)), width);
@@ -70,7 +56,6 @@ void Canvas::Box(Single x1, Single y1, Single x2, Single y2, Double colour)
 
 void Canvas::FilledBox(Single x1, Single y1, Single x2, Single y2, Double colour)
 {
-    Log({ .kind = Kind::FilledBox, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = colour });
     surface.DrawFill(raster::PixelRect(PixelX(x1), PixelY(y1), PixelX(x2), PixelY(y2)), colour);
     CurrentX = x2;
     CurrentY = y2;
@@ -79,7 +64,6 @@ void Canvas::FilledBox(Single x1, Single y1, Single x2, Single y2, Double colour
 void Canvas::Circle(
     Single x, Single y, Single radius, std::optional<Double> colour, std::optional<Single> aspect)
 {
-    Log({ .kind = Kind::Circle, .x1 = x, .y1 = y, .radius = radius, .aspect = aspect, .colour = colour });
     surface.DrawEllipse(PixelX(x), PixelY(y), raster::EllipseHalfAxes(radius, aspect, twipsX, twipsY),
         PenWidth(), colour.value_or(ForeColor),
         FillStyle == 0 ? std::optional<Double>(FillColor) : std::nullopt);
@@ -89,7 +73,6 @@ void Canvas::Circle(
 
 void Canvas::PSet(Single x, Single y)
 {
-    Log({ .kind = Kind::PSet, .x1 = x, .y1 = y });
     surface.DrawFill(raster::Dot(PixelX(x), PixelY(y), PenWidth()), ForeColor);
     CurrentX = x;
     CurrentY = y;
@@ -97,7 +80,6 @@ void Canvas::PSet(Single x, Single y)
 
 void Canvas::Print(std::string_view text)
 {
-    Log({ .kind = Kind::Print, .x1 = CurrentX, .y1 = CurrentY, .text = text });
     const Single lineHeight = surface.LineSpacing(FontSize);
     surface.DrawText(PixelX(CurrentX), PixelY(CurrentY), text, FontSize, ForeColor);
     CurrentX = 0;
@@ -110,16 +92,8 @@ Single Canvas::TextHeight(std::string_view) { return surface.LineSpacing(FontSiz
 
 Single Canvas::Height() const { return surface.OuterHeight(); }
 
-void Canvas::BeginDrawing()
-{
-    Log({ .kind = Kind::BeginDrawing });
-    surface.Open();
-}
+void Canvas::BeginDrawing() { surface.Open(); }
 
-void Canvas::EndDrawing()
-{
-    Log({ .kind = Kind::EndDrawing });
-    surface.Close();
-}
+void Canvas::EndDrawing() { surface.Close(); }
 
 } // namespace orvanta

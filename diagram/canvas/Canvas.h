@@ -10,37 +10,15 @@
 // covers the pixels of both its end points, PSet paints one point of the pen's width, a pen of
 // DrawWidth n is n pixels wide (never less than one). The canvases are the front end joined to its
 // surface: QtCanvas paints into a QImage, SvgCanvas writes the same drawing as an SVG document
-// (the picture copy); the tests' recording canvas logs every operation as the program called it.
+// (the picture copy).
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "diagram/canvas/Surface.h"
 #include "state/Types.h"
 
 namespace orvanta {
-
-// An operation as the program called it: what a canvas that logs its calls records.
-struct CanvasCall {
-    enum class Kind { Cls, Line, LineTo, Box, FilledBox, Circle, PSet, Print, BeginDrawing, EndDrawing };
-    Kind kind;
-    // Line forms and boxes: (x1, y1) to (x2, y2); LineTo starts at the position it found. Circle,
-    // PSet and Print: the point in (x1, y1), which for Print is the text's top-left.
-    Single x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    Single radius = 0;
-    std::optional<Single> aspect {};
-    std::optional<Double> colour {}; // as given; none: ForeColor
-    std::string_view text {};
-};
-
-class CallLog {
-public:
-    virtual void Called(const CanvasCall& call) = 0; // before the operation changes the state
-
-protected:
-    ~CallLog() = default;
-};
 
 // What a drawing needs to know of the canvas it is drawn on, to be drawn again elsewhere the same.
 struct CanvasFormat {
@@ -55,9 +33,8 @@ struct CanvasFormat {
 
 class Canvas {
 public:
-    // surface paints the primitives; the ratios are the screen's twips per pixel. log, when given,
-    // hears every call.
-    Canvas(Surface& surface, Integer twipsPerPixelX, Integer twipsPerPixelY, CallLog* log = nullptr);
+    // surface paints the primitives; the ratios are the screen's twips per pixel.
+    Canvas(Surface& surface, Integer twipsPerPixelX, Integer twipsPerPixelY);
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
@@ -106,11 +83,6 @@ protected:
     ~Canvas() = default; // a canvas is always one of the canvases joined to their surfaces
 
 private:
-    void Log(const CanvasCall& call)
-    {
-        if (log)
-            log->Called(call);
-    }
     int PenWidth() const;
     int PixelX(Single x) const;
     int PixelY(Single y) const;
@@ -119,7 +91,6 @@ private:
     Surface& surface;
     Integer twipsX;
     Integer twipsY;
-    CallLog* log;
 };
 
 } // namespace orvanta

@@ -12,23 +12,34 @@
 namespace orvanta {
 namespace {
 
-using Kind = CanvasOp::Kind;
-constexpr double tolerance = 0.01; // twips
+using Kind = Recorded::Kind;
+using test::InTwip;
+constexpr double tolerance = 0.01; // twips, for the positions a drawing sets itself
 
 struct DayPath : test::RecordedDrawing {
-    // The hour marks: every circle but the horizon disc.
-    std::vector<CanvasOp> Marks() const
+    // The hour marks: every ellipse but the horizon disc.
+    std::vector<Recorded> Marks() const
     {
-        std::vector<CanvasOp> marks = c.Only(Kind::Circle);
+        std::vector<Recorded> marks = c.Only(Kind::Ellipse);
         marks.erase(marks.begin());
         return marks;
     }
 
-    void ExpectAt(const CanvasOp& op, int sample, Single x, Single y) const
+    // The path's segments: the strokes in an ordinary path's colour.
+    std::vector<Recorded> Segments() const
     {
-        const test::Expected e = test::SkyPointOf(s, s.sampleAltitude[sample], s.sampleAzimuth[sample]);
-        EXPECT_NEAR(x, e.x, tolerance) << "sample " << sample << ", operation " << static_cast<int>(op.kind);
-        EXPECT_NEAR(y, e.y, tolerance) << "sample " << sample << ", operation " << static_cast<int>(op.kind);
+        std::vector<Recorded> segments;
+        for (const Recorded& p : c.Only(Kind::Stroke))
+            if (p.colour == Rgb(160, 160, 160))
+                segments.push_back(p);
+        return segments;
+    }
+
+    // The twip that holds sample's sky point.
+    ::testing::AssertionResult AtSample(int x, int y, int sample) const
+    {
+        return InTwip(x, y, test::SkyPointOf(s, s.sampleAltitude[sample], s.sampleAzimuth[sample]))
+            << " (sample " << sample << ")";
     }
 };
 
@@ -45,19 +56,25 @@ TEST_F(DayPath, FourteenSegmentsFromSunsetBackToSunrise)
 {
     QuarterPastDay(s);
     Draw();
-    const std::vector<CanvasOp> dots = c.Only(Kind::PSet);
+    // A point of one pixel at sunset, where the path begins.
+    const std::vector<Recorded> dots = c.Only(Kind::Fill);
     ASSERT_EQ(dots.size(), 1u);
-    ExpectAt(dots[0], 14, dots[0].x1, dots[0].y1);
+    EXPECT_TRUE(AtSample(dots[0].x1, dots[0].y1, 14));
+    EXPECT_EQ(dots[0].x2, dots[0].x1);
+    EXPECT_EQ(dots[0].y2, dots[0].y1);
     EXPECT_EQ(dots[0].colour, 0); // ForeColor, black
 
-    const std::vector<CanvasOp> segments = c.Only(Kind::LineTo);
+    // Each segment goes on from where the one before it ended.
+    const std::vector<Recorded> segments = Segments();
     ASSERT_EQ(segments.size(), 14u);
     for (int i = 0; i < 14; ++i) {
-        const CanvasOp& seg = segments[i];
-        ExpectAt(seg, 14 - i, seg.x1, seg.y1);
-        ExpectAt(seg, 13 - i, seg.x2, seg.y2);
-        EXPECT_EQ(seg.colour, Rgb(160, 160, 160));
-        EXPECT_EQ(seg.drawWidth, 1);
+        const Recorded& seg = segments[i];
+        EXPECT_TRUE(AtSample(seg.x1, seg.y1, 14 - i));
+        EXPECT_TRUE(AtSample(seg.x2, seg.y2, 13 - i));
+        const test::Expected from = test::SkyPointOf(s, s.sampleAltitude[14 - i], s.sampleAzimuth[14 - i]);
+        EXPECT_NEAR(seg.atX, from.x, tolerance) << "segment " << i;
+        EXPECT_NEAR(seg.atY, from.y, tolerance) << "segment " << i;
+        EXPECT_EQ(seg.width, 1);
         EXPECT_EQ(seg.drawStyle, 0);
     }
 }
@@ -66,20 +83,20 @@ TEST_F(DayPath, MarksOnlyOnWholeHoursAndNeverOnTheLastSample)
 {
     QuarterPastDay(s);
     Draw();
-    const std::vector<CanvasOp> marks = Marks();
+    const std::vector<Recorded> marks = Marks();
     ASSERT_EQ(marks.size(), 13u); // 6:00 to 18:00; neither 5:45 nor 18:15
     for (int i = 0; i < 13; ++i) {
-        ExpectAt(marks[i], i + 1, marks[i].x1, marks[i].y1);
-        EXPECT_EQ(marks[i].radius, 30); // two pixels
-        EXPECT_TRUE(marks[i].colourGiven);
+        EXPECT_TRUE(AtSample(marks[i].x1, marks[i].y1, i + 1));
+        EXPECT_EQ(marks[i].a, 30); // two pixels, round
+        EXPECT_EQ(marks[i].b, 30);
         EXPECT_EQ(marks[i].colour, Rgb(128, 128, 128));
+        EXPECT_EQ(marks[i].fill, Rgb(255, 255, 0));
         EXPECT_EQ(marks[i].drawStyle, 6);
         EXPECT_EQ(marks[i].fillStyle, 0);
         EXPECT_EQ(marks[i].fillColor, Rgb(255, 255, 0));
-        EXPECT_FALSE(marks[i].aspect.has_value());
     }
     // The caption after them is drawn with the solid, unfilled state restored.
-    const CanvasOp caption = c.Only(Kind::Print).back();
+    const Recorded caption = c.Only(Kind::Text).back();
     EXPECT_EQ(caption.drawStyle, 0);
     EXPECT_EQ(caption.fillStyle, 1);
 }
@@ -94,11 +111,11 @@ TEST_F(DayPath, EquatorDayMarksSixToSeventeen)
     ASSERT_FLOAT_EQ(s.sampleHour[s.lastSampleIndex], 18);
     s.diagramMode = 1;
     Draw();
-    const std::vector<CanvasOp> marks = Marks();
+    const std::vector<Recorded> marks = Marks();
     ASSERT_EQ(marks.size(), static_cast<std::size_t>(s.lastSampleIndex)); // sunrise yes, 18:00 no
     for (int i = 0; i < s.lastSampleIndex; ++i) {
         EXPECT_FLOAT_EQ(s.sampleHour[i], 6.0f + i);
-        ExpectAt(marks[i], i, marks[i].x1, marks[i].y1);
+        EXPECT_TRUE(AtSample(marks[i].x1, marks[i].y1, i));
     }
 }
 
@@ -107,22 +124,21 @@ TEST_F(DayPath, SkyPointsOnTheRimAndAtTheZenith)
     test::SetView(s, 0, 10);
     test::SetSamples(s, { { 6, 90, 0 }, { 12, 180, 90 }, { 18, 270, 0 } });
     Draw();
-    const std::vector<CanvasOp> segments = c.Only(Kind::LineTo);
+    const std::vector<Recorded> segments = Segments();
     ASSERT_EQ(segments.size(), 2u);
-    EXPECT_NEAR(segments[0].x1, 3750 - 3150, tolerance); // sunset, due west: the left rim
-    EXPECT_NEAR(segments[0].y1, 3465, tolerance);
-    EXPECT_NEAR(segments[0].x2, 3750, tolerance); // the zenith, drawn upright at full height
-    EXPECT_NEAR(segments[0].y2, 3465 - 3150, tolerance);
-    EXPECT_NEAR(segments[1].x2, 3750 + 3150, tolerance); // sunrise, due east: the right rim
-    EXPECT_NEAR(segments[1].y2, 3465, tolerance);
+    EXPECT_TRUE(
+        InTwip(segments[0].x1, segments[0].y1, { 3750 - 3150, 3465 })); // sunset, due west: the left rim
+    EXPECT_TRUE(
+        InTwip(segments[0].x2, segments[0].y2, { 3750, 3465 - 3150 })); // the zenith, upright at full height
+    EXPECT_TRUE(
+        InTwip(segments[1].x2, segments[1].y2, { 3750 + 3150, 3465 })); // sunrise, due east: the right rim
     // A sun due south at 30 degrees lies on the near side, below the zenith's vertical.
     test::SetSamples(s, { { 6, 90, 0 }, { 12, 180, 30 }, { 18, 270, 0 } });
-    c.ops.clear();
+    c.primitives.clear();
     Draw();
     const test::Expected noon { 3750,
         3465 - 3150 * 0.5 + 3150 * std::cos(30 * s.degToRad) * std::sin(10 * s.degToRad) };
-    EXPECT_NEAR(c.Only(Kind::LineTo)[0].x2, noon.x, tolerance);
-    EXPECT_NEAR(c.Only(Kind::LineTo)[0].y2, noon.y, tolerance);
+    EXPECT_TRUE(InTwip(Segments()[0].x2, Segments()[0].y2, noon));
 }
 
 TEST_F(DayPath, CaptionCentredSixPixelsBelowTheDisc)
@@ -137,15 +153,16 @@ TEST_F(DayPath, CaptionCentredSixPixelsBelowTheDisc)
         { 1, "Lat: 23.45\u00b0 S        Day: Jun 22        Shadow: 15:00 h" },
     };
     for (const Case& cs : cases) {
-        c.ops.clear();
+        c.primitives.clear();
         s.diagramMode = 1;
         s.shadowOn = cs.shadowOn;
         s.shadowHour = 15;
         Draw();
-        const CanvasOp caption = c.Only(Kind::Print).back();
+        const Recorded caption = c.Only(Kind::Text).back();
         EXPECT_EQ(caption.text, cs.text);
-        EXPECT_NEAR(caption.x1, 3750 - c.TextWidth(cs.text) / 2, tolerance);
-        EXPECT_NEAR(caption.y1, below, tolerance);
+        EXPECT_NEAR(caption.atX, 3750 - c.TextWidth(cs.text) / 2, tolerance);
+        EXPECT_NEAR(caption.atY, below, tolerance);
+        EXPECT_TRUE(InTwip(caption.x1, caption.y1, { caption.atX, caption.atY })) << "written where printed";
         EXPECT_EQ(caption.colour, 0);
     }
 }

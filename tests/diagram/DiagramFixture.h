@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers to set up a day by hand, beside the start-up State of tests/support/ReadyState.h, and
-// the fixture of the tests that read a drawing's operations.
+// the fixture of the tests that read a drawing's primitives.
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -52,7 +52,24 @@ inline Expected SkyPointOf(const State& s, double altitude, double azimuth)
         s.domeCentreY - s.domeRadius * std::sin(h) - r * std::sin(t) * sinTilt };
 }
 
-// The start-up State, drawn on a canvas that records every operation, of the diagram's height.
+// Whether a position the recording canvas kept, the whole twip that holds it, is the twip of the
+// position worked out from the rules; the drawing's Single may round that by a hair either way.
+inline ::testing::AssertionResult InTwip(int kept, double expected)
+{
+    constexpr double hair = 0.01;
+    if (kept == std::floor(expected - hair) || kept == std::floor(expected + hair))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "twip " << kept << " does not hold " << expected;
+}
+inline ::testing::AssertionResult InTwip(int keptX, int keptY, Expected expected)
+{
+    if (InTwip(keptX, expected.x) && InTwip(keptY, expected.y))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "twip (" << keptX << ", " << keptY << ") does not hold ("
+                                         << expected.x << ", " << expected.y << ")";
+}
+
+// The start-up State, drawn on a canvas that records every primitive, of the diagram's height.
 struct RecordedDrawing : ::testing::Test {
     State s = StartUpState();
     RecordingCanvas c { 5625 };

@@ -12,28 +12,34 @@
 namespace orvanta {
 namespace {
 
-using Kind = CanvasOp::Kind;
-constexpr double tolerance = 0.01; // twips; positions reach the canvas as Single
+using Kind = Recorded::Kind;
+using test::InTwip;
 
 struct DomeFrame : test::RecordedDrawing {
+    // The primitives of one kind drawn in one colour.
+    std::vector<Recorded> InColour(Kind kind, Double colour) const
+    {
+        std::vector<Recorded> found;
+        for (const Recorded& p : c.Only(kind))
+            if (p.colour == colour)
+                found.push_back(p);
+        return found;
+    }
+
     // Draws a one-day view of the start-up day and returns the frame's two white diameters.
-    std::vector<CanvasOp> Diameters()
+    std::vector<Recorded> Diameters()
     {
         s.diagramMode = 1;
         Draw();
-        std::vector<CanvasOp> white;
-        for (const CanvasOp& op : c.Only(Kind::Line))
-            if (op.colour == Rgb(255, 255, 255))
-                white.push_back(op);
-        return white;
+        return InColour(Kind::Stroke, Rgb(255, 255, 255));
     }
 
     // The centre of the "N", from where it was printed and the recording canvas's metrics.
     test::Expected LetterCentre() const
     {
-        for (const CanvasOp& op : c.ops)
-            if (op.kind == Kind::Print && op.text == "N")
-                return { op.x1 + c.CharWidth / 2, op.y1 + c.LineHeight / 2 };
+        for (const Recorded& p : c.Only(Kind::Text))
+            if (p.text == "N")
+                return { p.atX + c.CharWidth / 2, p.atY + c.LineHeight / 2 };
         ADD_FAILURE() << "no N printed";
         return { 0, 0 };
     }
@@ -43,52 +49,49 @@ TEST_F(DomeFrame, StartsWithClsAndTheFilledDiscOutlinedInForeColor)
 {
     s.diagramMode = 1;
     Draw();
-    ASSERT_GE(c.ops.size(), 3u);
-    EXPECT_EQ(c.ops[0].kind, Kind::BeginDrawing);
-    EXPECT_EQ(c.ops[1].kind, Kind::Cls);
-    const CanvasOp& disc = c.ops[2];
-    ASSERT_EQ(disc.kind, Kind::Circle);
+    const std::vector<Recorded>& p = c.primitives;
+    ASSERT_GE(p.size(), 4u);
+    EXPECT_EQ(p[0].kind, Kind::Open);
+    EXPECT_EQ(p[1].kind, Kind::Clear);
+    const Recorded& disc = p[2];
+    ASSERT_EQ(disc.kind, Kind::Ellipse);
     EXPECT_EQ(disc.x1, 3750);
     EXPECT_EQ(disc.y1, 3465);
-    EXPECT_EQ(disc.radius, 3150);
-    EXPECT_FALSE(disc.colourGiven);
-    ASSERT_TRUE(disc.aspect.has_value());
-    EXPECT_FLOAT_EQ(*disc.aspect, static_cast<Single>(std::sin(static_cast<double>(s.viewTilt))));
+    EXPECT_EQ(disc.a, 3150);
+    EXPECT_FLOAT_EQ(
+        static_cast<Single>(disc.b / disc.a), static_cast<Single>(std::sin(static_cast<double>(s.viewTilt))));
+    EXPECT_EQ(disc.colour, c.ForeColor);
+    EXPECT_EQ(disc.fill, Rgb(128, 128, 128));
     EXPECT_EQ(disc.drawStyle, 6);
     EXPECT_EQ(disc.fillStyle, 0);
     EXPECT_EQ(disc.fillColor, Rgb(128, 128, 128));
-    EXPECT_EQ(c.ops.back().kind, Kind::EndDrawing);
+    EXPECT_EQ(p.back().kind, Kind::Close);
     // Everything after the disc is drawn solid and unfilled except the hour marks.
-    EXPECT_EQ(c.ops[3].drawStyle, 0);
-    EXPECT_EQ(c.ops[3].fillStyle, 1);
+    EXPECT_EQ(p[3].drawStyle, 0);
+    EXPECT_EQ(p[3].fillStyle, 1);
 }
 
 TEST_F(DomeFrame, DiametersAtViewAzimuthZeroAndTiltTen)
 {
     test::SetView(s, 0, 10);
-    const std::vector<CanvasOp> d = Diameters();
+    const std::vector<Recorded> d = Diameters();
     ASSERT_EQ(d.size(), 2u);
     const double squash = 3150 * std::sin(10 * s.degToRad);
     // North-south: from the near (south) rim straight up to the far (north) rim.
-    EXPECT_NEAR(d[0].x1, 3750, tolerance);
-    EXPECT_NEAR(d[0].y1, 3465 + squash, tolerance);
-    EXPECT_NEAR(d[0].x2, 3750, tolerance);
-    EXPECT_NEAR(d[0].y2, 3465 - squash, tolerance);
+    EXPECT_TRUE(InTwip(d[0].x1, d[0].y1, { 3750, 3465 + squash }));
+    EXPECT_TRUE(InTwip(d[0].x2, d[0].y2, { 3750, 3465 - squash }));
     // East-west: across the full width of the disc, from east (right) to west.
-    EXPECT_NEAR(d[1].x1, 3750 + 3150, tolerance);
-    EXPECT_NEAR(d[1].y1, 3465, tolerance);
-    EXPECT_NEAR(d[1].x2, 3750 - 3150, tolerance);
-    EXPECT_NEAR(d[1].y2, 3465, tolerance);
+    EXPECT_TRUE(InTwip(d[1].x1, d[1].y1, { 3750 + 3150, 3465 }));
+    EXPECT_TRUE(InTwip(d[1].x2, d[1].y2, { 3750 - 3150, 3465 }));
 }
 
 TEST_F(DomeFrame, PositiveViewAzimuthTurnsNorthClockwise)
 {
     test::SetView(s, 90, 10);
-    const std::vector<CanvasOp> d = Diameters();
+    const std::vector<Recorded> d = Diameters();
     ASSERT_EQ(d.size(), 2u);
-    EXPECT_NEAR(d[0].x2, 3750 + 3150, tolerance); // north at the right
-    EXPECT_NEAR(d[0].y2, 3465, tolerance);
-    EXPECT_NEAR(d[1].x1, 3750, tolerance); // east at the near side, below the centre
+    EXPECT_TRUE(InTwip(d[0].x2, d[0].y2, { 3750 + 3150, 3465 })); // north at the right
+    EXPECT_TRUE(InTwip(d[1].x1, 3750)); // east at the near side, below the centre
     EXPECT_GT(d[1].y1, 3465);
 }
 
@@ -112,7 +115,7 @@ TEST_F(DomeFrame, LetterNBeyondTheNorthRim)
     };
     for (const LetterCase& lc : cases) {
         SCOPED_TRACE(::testing::Message() << "view azimuth " << lc.azimuth << ", tilt " << lc.tilt);
-        c.ops.clear();
+        c.primitives.clear();
         test::SetView(s, lc.azimuth, lc.tilt);
         Diameters();
         const test::Expected centre = LetterCentre();
@@ -125,13 +128,10 @@ TEST_F(DomeFrame, HorizonLineOnlyWithoutTilt)
 {
     for (const double tilt : { 0.0, 10.0, 20.0 }) {
         SCOPED_TRACE(::testing::Message() << "tilt " << tilt);
-        c.ops.clear();
+        c.primitives.clear();
         test::SetView(s, 55, tilt);
         Diameters();
-        std::vector<CanvasOp> black;
-        for (const CanvasOp& op : c.Only(Kind::Line))
-            if (!op.colourGiven)
-                black.push_back(op);
+        const std::vector<Recorded> black = InColour(Kind::Stroke, c.ForeColor);
         if (tilt != 0) {
             EXPECT_TRUE(black.empty());
             continue;
@@ -143,12 +143,13 @@ TEST_F(DomeFrame, HorizonLineOnlyWithoutTilt)
         EXPECT_EQ(black[0].y2, 3465);
         // It comes after both diameters, so that it covers them.
         std::ptrdiff_t horizon = -1, lastDiameter = -1;
-        for (std::size_t i = 0; i < c.ops.size(); ++i) {
-            if (c.ops[i].kind != Kind::Line)
+        for (std::size_t i = 0; i < c.primitives.size(); ++i) {
+            const Recorded& p = c.primitives[i];
+            if (p.kind != Kind::Stroke)
                 continue;
-            if (!c.ops[i].colourGiven)
+            if (p.colour == c.ForeColor)
                 horizon = static_cast<std::ptrdiff_t>(i);
-            else if (c.ops[i].colour == Rgb(255, 255, 255))
+            else if (p.colour == Rgb(255, 255, 255))
                 lastDiameter = static_cast<std::ptrdiff_t>(i);
         }
         EXPECT_GT(horizon, lastDiameter);
@@ -160,18 +161,19 @@ TEST_F(DomeFrame, ShadowStickIs630By30AtRadius3150)
     s.shadowOn = 1;
     s.shadowHour = 30; // no such sample: only the stick of the frame is drawn
     Diameters();
-    const std::vector<CanvasOp> filled = c.Only(Kind::FilledBox);
-    const std::vector<CanvasOp> boxes = c.Only(Kind::Box);
+    // A white bar inside a near-black outline of one pixel.
+    const std::vector<Recorded> filled = InColour(Kind::Fill, Rgb(255, 255, 255));
+    const std::vector<Recorded> frames = c.Only(Kind::Frame);
     ASSERT_EQ(filled.size(), 1u);
-    ASSERT_EQ(boxes.size(), 1u);
-    for (const CanvasOp& op : { filled[0], boxes[0] }) {
-        EXPECT_EQ(op.x1, 3750 - 30);
-        EXPECT_EQ(op.y1, 3465);
-        EXPECT_EQ(op.x2, 3750 + 30);
-        EXPECT_EQ(op.y2, 3465 - 630);
+    ASSERT_EQ(frames.size(), 1u);
+    for (const Recorded& p : { filled[0], frames[0] }) {
+        EXPECT_EQ(p.x1, 3750 - 30);
+        EXPECT_EQ(p.y1, 3465 - 630);
+        EXPECT_EQ(p.x2, 3750 + 30);
+        EXPECT_EQ(p.y2, 3465);
     }
-    EXPECT_EQ(filled[0].colour, Rgb(255, 255, 255));
-    EXPECT_EQ(boxes[0].colour, Rgb(20, 0, 0));
+    EXPECT_EQ(frames[0].colour, Rgb(20, 0, 0));
+    EXPECT_EQ(frames[0].width, 1);
 }
 
 TEST_F(DomeFrame, StickSnapsToWholeVerticalPixels)
@@ -181,9 +183,9 @@ TEST_F(DomeFrame, StickSnapsToWholeVerticalPixels)
     s.shadowOn = 1;
     s.shadowHour = 30;
     Diameters();
-    const std::vector<CanvasOp> filled = c.Only(Kind::FilledBox);
+    const std::vector<Recorded> filled = InColour(Kind::Fill, Rgb(255, 255, 255));
     ASSERT_EQ(filled.size(), 1u);
-    EXPECT_EQ(filled[0].y1 - filled[0].y2, 77 * 15);
+    EXPECT_EQ(filled[0].y2 - filled[0].y1, 77 * 15);
 }
 
 } // namespace

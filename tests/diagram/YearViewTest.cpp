@@ -14,19 +14,23 @@
 namespace orvanta {
 namespace {
 
-using Kind = CanvasOp::Kind;
-constexpr double tolerance = 0.01; // twips
+using Kind = Recorded::Kind;
+using test::InTwip;
+constexpr double tolerance = 0.01; // twips, for the positions a drawing sets itself
 
 struct YearView : test::RecordedDrawing {
-    // The operations of each path, from its PSet to the one before the next path's PSet.
-    std::vector<std::vector<CanvasOp>> Paths() const
+    // The primitives of each path, from the point it starts with (the year view fills nothing
+    // else) to the one before the next path's point, and the last to the latitude's text after it.
+    std::vector<std::vector<Recorded>> Paths() const
     {
-        std::vector<std::vector<CanvasOp>> paths;
-        for (const CanvasOp& op : c.ops) {
-            if (op.kind == Kind::PSet)
+        std::vector<std::vector<Recorded>> paths;
+        for (const Recorded& p : c.primitives) {
+            if (p.kind == Kind::Text && !paths.empty())
+                break;
+            if (p.kind == Kind::Fill)
                 paths.emplace_back();
             if (!paths.empty())
-                paths.back().push_back(op);
+                paths.back().push_back(p);
         }
         return paths;
     }
@@ -47,19 +51,18 @@ TEST_F(YearView, TwentySevenPathsInOrderThreeOfThemBlack)
         // Each path starts at its own date's sunset.
         const test::Expected sunset = test::SkyPointOf(
             day, day.sampleAltitude[day.lastSampleIndex], day.sampleAzimuth[day.lastSampleIndex]);
-        EXPECT_NEAR(path[0].x1, sunset.x, tolerance);
-        EXPECT_NEAR(path[0].y1, sunset.y, tolerance);
+        EXPECT_TRUE(InTwip(path[0].x1, path[0].y1, sunset));
         const bool black = curve == 1 || curve == 14 || curve == 27;
         int segments = 0, marks = 0;
-        for (const CanvasOp& op : path) {
-            if (op.kind == Kind::LineTo) {
+        for (const Recorded& p : path) {
+            if (p.kind == Kind::Stroke) {
                 ++segments;
-                EXPECT_EQ(op.colour, black ? Rgb(0, 0, 0) : Rgb(160, 160, 160));
+                EXPECT_EQ(p.colour, black ? Rgb(0, 0, 0) : Rgb(160, 160, 160));
             }
-            if (op.kind == Kind::Circle) {
+            if (p.kind == Kind::Ellipse) {
                 ++marks;
-                EXPECT_EQ(op.colour, black ? Rgb(0, 0, 0) : Rgb(128, 128, 128));
-                EXPECT_EQ(op.fillColor, Rgb(255, 255, 0));
+                EXPECT_EQ(p.colour, black ? Rgb(0, 0, 0) : Rgb(128, 128, 128));
+                EXPECT_EQ(p.fill, Rgb(255, 255, 0));
             }
         }
         EXPECT_EQ(segments, day.lastSampleIndex);
@@ -109,23 +112,24 @@ TEST_F(YearView, LatitudeTextLevelWithTheHighestPointAndPlacedBySigns)
     for (const SignCase& sc : cases) {
         SCOPED_TRACE(
             ::testing::Message() << "latitude " << sc.latitude << ", view azimuth " << sc.viewAzimuth);
-        c.ops.clear();
+        c.primitives.clear();
         s.latitude = sc.latitude;
         test::SetView(s, sc.viewAzimuth, 10);
         Draw();
-        // The highest point among the samples between sunrise and sunset of every path.
+        // The highest point among the samples between sunrise and sunset of every path: where
+        // one segment ends and the next begins.
         double top = c.Height();
-        for (std::size_t i = 0; i + 1 < c.ops.size(); ++i)
-            if (c.ops[i].kind == Kind::LineTo && c.ops[i + 1].kind == Kind::LineTo)
-                top = std::min<double>(top, c.ops[i].y2);
-        const auto prints = c.Only(Kind::Print);
+        for (std::size_t i = 0; i + 1 < c.primitives.size(); ++i)
+            if (c.primitives[i].kind == Kind::Stroke && c.primitives[i + 1].kind == Kind::Stroke)
+                top = std::min<double>(top, c.primitives[i + 1].atY);
+        const auto prints = c.Only(Kind::Text);
         const auto text = std::find_if(prints.begin(), prints.end(),
-            [](const CanvasOp& op) { return op.text == test::startLatitudeText; });
+            [](const Recorded& p) { return p.text == test::startLatitudeText; });
         ASSERT_NE(text, prints.end());
-        EXPECT_NEAR(text->y1, top, tolerance);
+        EXPECT_NEAR(text->atY, top, tolerance);
         const double expectedX
             = sc.rightAligned ? 3750 + 3150 - c.TextWidth(test::startLatitudeText) : 3750 - 3150;
-        EXPECT_EQ(text->x1, expectedX);
+        EXPECT_EQ(text->atX, expectedX);
     }
 }
 
@@ -140,7 +144,7 @@ struct DateLabels : test::RecordedDrawing {
             k.anchors[curve] = { { 3000, 4000 }, 5.75f, 18.25f };
     }
 
-    std::vector<CanvasOp> Ticks() const { return c.Only(Kind::Line); }
+    std::vector<Recorded> Ticks() const { return c.Only(Kind::Stroke); }
 };
 
 TEST_F(DateLabels, TickTextsAndOrder)
@@ -158,17 +162,17 @@ TEST_F(DateLabels, TickTextsAndOrder)
         EXPECT_EQ(ticks[i].x2, xs[i]);
         EXPECT_EQ(ticks[i].y1, ys[i] + 4 * 15);
         EXPECT_EQ(ticks[i].y2, ys[i] + 4 * 15 + 5 * c.TextWidth("W"));
-        EXPECT_FALSE(ticks[i].colourGiven);
+        EXPECT_EQ(ticks[i].colour, c.ForeColor);
     }
-    const auto prints = c.Only(Kind::Print);
+    const auto prints = c.Only(Kind::Text);
     ASSERT_EQ(prints.size(), 12u);
     const char* texts[] = { "", "Dec 22", "6:01", "17:59", "", "Jun 22", "5:45", "18:15", "Mar 21", "Sep 23",
         "6:00", "18:00" };
     const double firstLine = 3465 + 3150 * k.sinTilt + 2 * 15;
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(prints[i].text, texts[i]) << "line " << i;
-        EXPECT_EQ(prints[i].x1, static_cast<Single>(xs[i / 4] + 4 * 15)) << "line " << i;
-        EXPECT_NEAR(prints[i].y1, firstLine + (i % 4) * c.LineHeight, tolerance) << "line " << i;
+        EXPECT_EQ(prints[i].atX, static_cast<Single>(xs[i / 4] + 4 * 15)) << "line " << i;
+        EXPECT_NEAR(prints[i].atY, firstLine + (i % 4) * c.LineHeight, tolerance) << "line " << i;
     }
 }
 
@@ -187,11 +191,11 @@ TEST_F(DateLabels, SkippedAboveTheCentreLineAndNearTheRightEdge)
     };
     for (const Case& cs : cases) {
         SCOPED_TRACE(::testing::Message() << "anchor " << cs.x << ", " << cs.y);
-        c.ops.clear();
+        c.primitives.clear();
         k.anchors[1].sunrise = { cs.x, cs.y };
         diagram::DrawDateLabels(k);
         EXPECT_EQ(Ticks().size(), cs.drawn ? 3u : 2u);
-        EXPECT_EQ(c.Only(Kind::Print).size(), cs.drawn ? 12u : 8u);
+        EXPECT_EQ(c.Only(Kind::Text).size(), cs.drawn ? 12u : 8u);
     }
 }
 

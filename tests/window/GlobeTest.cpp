@@ -2,6 +2,7 @@
 // The globe indicator: its disc and grey lines, and the blue line of the observer's parallel.
 #include "window/Globe.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "solar/Solar.h"
@@ -36,17 +37,19 @@ TEST(DrawGlobe, PlacesTheDiscBesideTheLatitudeBar)
     EXPECT_EQ(canvas.FillStyle, 1);
 
     // A white disc outlined in the fore colour, then four grey lines.
-    const auto circles = canvas.Only(CanvasOp::Kind::Circle);
+    const auto circles = canvas.Only(Recorded::Kind::Ellipse);
     ASSERT_EQ(circles.size(), 1u);
     EXPECT_EQ(circles[0].x1, 1935);
     EXPECT_EQ(circles[0].y1, 540);
-    EXPECT_EQ(circles[0].radius, 360);
-    EXPECT_FALSE(circles[0].colourGiven);
+    EXPECT_EQ(circles[0].a, 360);
+    EXPECT_EQ(circles[0].b, 360);
+    EXPECT_EQ(circles[0].colour, canvas.ForeColor);
+    EXPECT_EQ(circles[0].fill, Rgb(255, 255, 255));
     EXPECT_EQ(circles[0].fillStyle, 0);
     EXPECT_EQ(circles[0].drawStyle, 6);
     EXPECT_EQ(circles[0].fillColor, Rgb(255, 255, 255));
 
-    const auto lines = canvas.Only(CanvasOp::Kind::Line);
+    const auto lines = canvas.Only(Recorded::Kind::Stroke);
     ASSERT_EQ(lines.size(), 4u);
     for (const auto& line : lines)
         EXPECT_EQ(line.colour, Rgb(192, 192, 192));
@@ -60,10 +63,13 @@ TEST(DrawGlobe, PlacesTheDiscBesideTheLatitudeBar)
     EXPECT_EQ(lines[2].y1, lines[2].y2);
     EXPECT_GT(lines[3].y1, 540);
 
-    // The parallel of a tropic latitude lies exactly on the tropic that was drawn.
+    // The parallel of a tropic latitude lies exactly on the tropic that was drawn, which ends
+    // where the canvas stands after it.
     const LineShape south = GlobeParallel(s, -23.45f);
-    EXPECT_NEAR(south.Y1, lines[3].y1, 0.01);
-    EXPECT_NEAR(south.X1, lines[3].x1, 0.01);
+    EXPECT_NEAR(south.X2, canvas.CurrentX, 0.01);
+    EXPECT_NEAR(south.Y2, canvas.CurrentY, 0.01);
+    EXPECT_EQ(lines[3].x1, std::floor(south.X1));
+    EXPECT_EQ(lines[3].y1, std::floor(south.Y1));
 }
 
 TEST(GlobeParallel, LiesOnTheParallel)
