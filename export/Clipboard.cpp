@@ -167,12 +167,4 @@ void CopyImage(const QImage& image, std::function<QByteArray()> drawing)
     Put(new PictureData(image, std::move(drawing)));
 }
 
-void CopyImage(const QImage& image, const QByteArray& svg)
-{
-    if (svg.isEmpty())
-        CopyImage(image);
-    else
-        CopyImage(image, [svg] { return svg; });
-}
-
 } // namespace orvanta

@@ -36,7 +36,5 @@ void CopyText(const std::string& text, const std::string& html = {});
 // (export/PictureData.h). The image keeps its device pixel ratio and all its device pixels, so a
 // copy made on a high-density screen stays sharp.
 void CopyImage(const QImage& image, std::function<QByteArray()> drawing = {});
-// The same with an SVG document already written; none when it is empty.
-void CopyImage(const QImage& image, const QByteArray& svg);
 
 } // namespace orvanta

@@ -11,8 +11,8 @@
 // Positions and sizes are twips: Move places a control, Placement (window/controls/Placement.h)
 // reads it back. The constructor builds the controls with their design settings, tells screen readers what
 // each is (window/access/Accessibility.h), connects every event in one block, and runs Form_Load; then the
-// window is ready to be shown maximised, with the focus on Picture1. A Screen given to the
-// constructor replaces the real one (tests lay out a 1024 x 768 screen at 15 or 12 twips per pixel).
+// window is ready to be shown maximised, with the focus on Picture1. The layout is made for the
+// Screen given to the constructor, and for the screen the window opens on when none is.
 
 #include <QMainWindow>
 #include <QPoint>

@@ -80,7 +80,7 @@ TEST(WrittenImageTypes, PngFirstThenQtsOtherWriters)
 TEST_F(PictureCopy, EveryTypeIsItsOwnAnswerAndWhatItSays)
 {
     const QImage picture = Sample(6);
-    CopyImage(picture, QByteArray(drawingBytes));
+    CopyImage(picture, [] { return QByteArray(drawingBytes); });
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     EXPECT_FALSE(data->hasImage()) << "an image held for Qt would be encoded by Qt in every image type";
     EXPECT_EQ(data->formats().join(' ').toStdString(),
