@@ -2,7 +2,6 @@
 // Draws the program's pictures into the folder given on the command line (assets/ of the
 // source tree). The same program always writes the same bytes.
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QString>
 #include <cstdio>
@@ -11,28 +10,14 @@
 #include "Icon.h"
 #include "Palette.h"
 #include "Sky.h"
-#include "export/PngWriter.h"
 
 namespace {
 
-// Written in the format its name ends in (PNG, or BMP). A palette image is a PNG of Qt's, whose
-// rows are never filtered; one of full colour is written unfiltered (orvanta::PngOf), which the
-// program reads in half the time of Qt's own file, whose rows are.
-bool Written(const QImage& image, const QString& path, const char* name)
-{
-    if (QByteArray(name).endsWith(".bmp"))
-        return image.save(path, "BMP");
-    if (image.format() == QImage::Format_Indexed8)
-        return image.save(path, "PNG");
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly)
-        && file.write(orvanta::PngOf(image, orvanta::PngFilter::None, 9)) == file.size() && file.size() > 0;
-}
-
+// Written by Qt in the format its name ends in: PNG, or BMP.
 bool Save(const QImage& image, const QDir& folder, const char* name)
 {
     const QString path = folder.filePath(QString::fromLatin1(name));
-    if (!Written(image, path, name)) {
+    if (!image.save(path, QByteArray(name).endsWith(".bmp") ? "BMP" : "PNG")) {
         std::fprintf(stderr, "generate-assets: cannot write %s\n", qPrintable(path));
         return false;
     }
