@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 #include <cmath>
 #include <cstdlib>
@@ -17,18 +18,20 @@ namespace {
 
 constexpr const char* frameExtents = "_NET_FRAME_EXTENTS"; // where an X11 window manager tells a frame's size
 
-// The frame made the area, where it is larger.
+// The frame made the area, where it is larger. The frame is the one the window system has told of
+// last, as the window's handle has it: the widget's own frame geometry takes a new frame only when
+// the window is next moved or resized, and a window manager may tell the frame's new size after
+// the window's new size and place (seen with Qt 6.4 on X11).
 void Fit(QWidget& window)
 {
-    if (!window.isVisible() || window.windowState() != Qt::WindowNoState || !window.screen())
+    const QWindow* handle = window.windowHandle();
+    if (!window.isVisible() || window.windowState() != Qt::WindowNoState || !window.screen() || !handle)
         return;
     const QRect area = window.screen()->availableGeometry();
-    const QRect frame = window.frameGeometry();
+    const QRect frame = handle->frameGeometry();
     if (frame.width() <= area.width() && frame.height() <= area.height())
         return;
-    const QRect inner = window.geometry();
-    QMargins edges(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-        frame.bottom() - inner.bottom());
+    QMargins edges = handle->frameMargins();
     // At a fractional device pixel ratio Qt rounds the frame's edges and the window's place and size
     // to whole logical pixels, either way: a pixel more on each side keeps the frame inside, a device
     // pixel or two short of the area.
