@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "FormFixture.h"
+#include "tests/support/TimersRun.h"
 #include "window/Form1.h"
 #include "window/controls/PictureBox.h"
 #include "window/controls/ScrollBar.h"
@@ -63,21 +64,6 @@ public:
 private:
     bool keep;
 };
-
-// Runs the events until everything an action has just set in motion has run: what it posted, and
-// a pressed button's click, which the button's own timer brings a moment later. Timers fire in the
-// order they are due, however late, so a timer due later than the click's fires after it; what it
-// posts then comes after what was posted before.
-void RunWhatWasSetInMotion()
-{
-    constexpr int longerThanAPress = 250; // milliseconds: a pressed button stays down for 100
-    bool ran = false;
-    QTimer::singleShot(longerThanAPress, Qt::PreciseTimer, QCoreApplication::instance(), [&ran] {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [&ran] { ran = true; }, Qt::QueuedConnection);
-    });
-    ASSERT_TRUE(QTest::qWaitFor([&ran] { return ran; }, patience));
-}
 
 class ReaderActions : public ::testing::Test {
 protected:
@@ -134,7 +120,9 @@ TEST_F(ReaderActions, WhileAHelpMessageIsOpenTheWindowRefusesEveryAction)
                 EXPECT_TRUE(a.face->actionInterface()->actionNames().isEmpty()) << "actions on offer";
                 a.face->actionInterface()->doAction(a.action);
             }
-            RunWhatWasSetInMotion();
+            // All the action set in motion has run: what it posted, and a pressed button's click,
+            // which comes when the button has been down for 100 ms.
+            ASSERT_TRUE(test::RunTimersDueWithin(250));
             EXPECT_FALSE(a.reacted()) << "the window reacted";
             form.MHelp->hide();
             form.show();
