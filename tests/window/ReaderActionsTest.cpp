@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "FormFixture.h"
-#include "tests/support/TimersRun.h"
+#include "tests/support/Waits.h"
 #include "window/Form1.h"
 #include "window/controls/PictureBox.h"
 #include "window/controls/ScrollBar.h"
@@ -37,8 +37,6 @@ QAccessibleInterface* Entry(QWidget* menu, QAction* action)
 }
 
 QDialog* OpenBox() { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); }
-
-constexpr int patience = 30000; // milliseconds: what a wait allows a busy machine before it fails
 
 // Each box the window opens, noted as it is shown and closed again as soon as it is, but for the
 // first while keepFirst holds.
@@ -132,7 +130,7 @@ TEST_F(ReaderActions, WhileAHelpMessageIsOpenTheWindowRefusesEveryAction)
             = Face(glossary->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
         EXPECT_TRUE(ok->actionInterface()->actionNames().contains(press));
         ok->actionInterface()->doAction(press);
-        closed = QTest::qWaitFor([] { return !OpenBox(); }, patience);
+        closed = QTest::qWaitFor([] { return !OpenBox(); }, test::patience);
         if (!closed)
             glossary->reject(); // so that the test goes on
     });
@@ -147,7 +145,8 @@ TEST_F(ReaderActions, WhileAHelpMessageIsOpenTheWindowRefusesEveryAction)
     EXPECT_NE(form.Check3->isChecked(), checked);
     QApplication::clipboard()->setText("before");
     Entry(form.Mcop1, form.CopTab)->actionInterface()->doAction(press);
-    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::clipboard()->text() != "before"; }, patience));
+    EXPECT_TRUE(
+        QTest::qWaitFor([] { return QApplication::clipboard()->text() != "before"; }, test::patience));
 }
 
 // A reader waits for its press to return, and the box of a Help entry returns only once it is
@@ -160,7 +159,7 @@ TEST_F(ReaderActions, AHelpEntryPressedByAReaderOpensItsBoxAfterThePressHasRetur
         Boxes boxes; // closed as soon as shown, inside the press too if it opened the box there
         Entry(form.MHelp, e.entry)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         EXPECT_TRUE(boxes.shown.isEmpty()) << "the press returned only after the box was closed";
-        EXPECT_TRUE(QTest::qWaitFor([&boxes] { return !boxes.shown.isEmpty(); }, patience))
+        EXPECT_TRUE(QTest::qWaitFor([&boxes] { return !boxes.shown.isEmpty(); }, test::patience))
             << "no box opened";
         EXPECT_EQ(boxes.shown, QStringList { e.title });
     }

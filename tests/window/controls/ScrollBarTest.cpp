@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "tests/support/TimersRun.h"
+#include "tests/support/Waits.h"
 #include "window/controls/ScrollBar.h"
 
 using namespace orvanta;
@@ -265,8 +265,8 @@ TEST_F(ScrollBarTest, HoldingTheTroughPagesUntilTheThumbReachesThePointer)
     // The first repeat comes after about half a second, then one every 50 ms; wait until the thumb
     // reaches the pointer (however slow the machine), then until the next repeat would have come,
     // to see that it stops.
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return !bar->PartRect(QStyle::SC_ScrollBarAddPage).contains(at); }, 30000))
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !bar->PartRect(QStyle::SC_ScrollBarAddPage).contains(at); }, test::patience))
         << "the thumb reaches the pointer";
     const std::vector<int> reached = seen;
     ASSERT_TRUE(test::RunTimersDueWithin(300));
