@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 #include <xcb/xcb.h>
@@ -156,7 +157,39 @@ void AddPanel(xcb_connection_t* c, const xcb_screen_t& screen, int height)
     xcb_flush(c);
 }
 
-// Maximised, then restored as the window manager's own restore button does.
+// What one run asks: when the window counts as maximised, what is done once it is restored, and
+// what the program must bring about then. Each is asked of the X server, the program's window
+// given; report prints the outcome.
+struct Case {
+    std::function<bool(const orvanta::Form1&, xcb_window_t)> maximised;
+    std::function<void(xcb_window_t)> restored;
+    std::function<bool(xcb_window_t)> fitted;
+    std::function<void(bool, xcb_window_t)> report;
+};
+
+// The program maximised as it opens, then restored as the window manager's own restore button
+// restores it.
+int Run(int argc, char* argv[], const Case& run)
+{
+    orvanta::test::ProgramStart start(argc, argv);
+    bool fitted = false;
+    {
+        orvanta::Form1 form;
+        QApplication::setFont(form.font());
+        form.showMaximized();
+        const auto window = static_cast<xcb_window_t>(form.winId());
+        if (!Until([&] { return run.maximised(form, window); })) {
+            std::puts("FAILED: the window was not shown maximised");
+            return 1;
+        }
+        form.showNormal();
+        run.restored(window);
+        fitted = Until([&] { return run.fitted(window); });
+        run.report(fitted, window);
+    }
+    return start.Warnings() > 0 || !fitted ? 1 : 0;
+}
+
 int RestoredByTheWindowManager(int argc, char* argv[], xcb_connection_t* c, const xcb_screen_t& screen)
 {
     const int dpi = std::atoi(argv[1]);
@@ -174,40 +207,30 @@ int RestoredByTheWindowManager(int argc, char* argv[], xcb_connection_t* c, cons
             return 1;
         }
     }
-
-    orvanta::test::ProgramStart start(argc, argv);
-    bool inside = false;
-    {
-        orvanta::Form1 form;
-        QApplication::setFont(form.font());
-        form.showMaximized();
-        const auto window = static_cast<xcb_window_t>(form.winId());
-        const QRect area = WorkArea(c, screen);
-        // Maximised, the frame fills the work area.
-        if (!Until([&] {
-                return form.isMaximized() && MaximisedByTheWindowManager(c, window)
-                    && FrameOf(c, window) == area;
-            })) {
-            std::printf("FAILED at %d dpi: the window manager did not maximise the window\n", dpi);
-            return 1;
-        }
-        const QRect maximised = FrameOf(c, window);
-        const QRect maximisedWindow = OnTheScreen(c, window, screen.root);
-        form.showNormal();
-        // openbox tells the window its new state first, then frames it anew (with the borders it
-        // leaves off a maximised window) and gives it its size: the window is restored once its own
-        // place and size are no longer the maximised ones. From then on the program fits the frame
-        // into the area as it learns of it.
-        inside = Until([&] {
-            return !MaximisedByTheWindowManager(c, window)
-                && OnTheScreen(c, window, screen.root) != maximisedWindow
-                && area.contains(FrameOf(c, window));
-        });
-        std::printf("%s at %d dpi%s: maximised %s; restored, the frame %s in the work area %s\n",
-            inside ? "ok" : "FAILED", dpi, panel ? " with a panel" : "", Text(maximised).c_str(),
-            Text(FrameOf(c, window)).c_str(), Text(area).c_str());
-    }
-    return start.Warnings() > 0 || !inside ? 1 : 0;
+    const QRect area = WorkArea(c, screen);
+    QRect maximised, maximisedWindow;
+    return Run(argc, argv,
+        { // Maximised, the frame fills the work area.
+            [&](const orvanta::Form1& form, xcb_window_t window) {
+                maximised = FrameOf(c, window);
+                maximisedWindow = OnTheScreen(c, window, screen.root);
+                return form.isMaximized() && MaximisedByTheWindowManager(c, window) && maximised == area;
+            },
+            [](xcb_window_t) {},
+            // openbox tells the window its new state first, then frames it anew (with the borders
+            // it leaves off a maximised window) and gives it its size: the window is restored once
+            // its own place and size are no longer the maximised ones. From then on the program
+            // fits the frame into the area as it learns of it.
+            [&](xcb_window_t window) {
+                return !MaximisedByTheWindowManager(c, window)
+                    && OnTheScreen(c, window, screen.root) != maximisedWindow
+                    && area.contains(FrameOf(c, window));
+            },
+            [&](bool fitted, xcb_window_t window) {
+                std::printf("%s at %d dpi%s: maximised %s; restored, the frame %s in the work area %s\n",
+                    fitted ? "ok" : "FAILED", dpi, panel ? " with a panel" : "", Text(maximised).c_str(),
+                    Text(FrameOf(c, window)).c_str(), Text(area).c_str());
+            } });
 }
 
 // No window manager: the driver says the display's manager tells frames' sizes, and tells the
@@ -221,36 +244,30 @@ int FrameToldAlone(int argc, char* argv[], xcb_connection_t* c, const xcb_screen
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, screen.root, supportedAtom, XCB_ATOM_ATOM, 32,
         std::size(supported), supported);
     xcb_flush(c);
-
-    orvanta::test::ProgramStart start(argc, argv);
-    bool inside = false;
-    {
-        orvanta::Form1 form;
-        QApplication::setFont(form.font());
-        form.showMaximized();
-        const auto window = static_cast<xcb_window_t>(form.winId());
-        const QRect area = WorkArea(c, screen);
-        if (!Until([&] {
+    const QRect area = WorkArea(c, screen);
+    // left, right, top, bottom: a title bar and thin borders, as a window manager's frame has.
+    const std::uint32_t extents[4] = { 3, 3, 20, 3 };
+    const QRect inside = area.marginsRemoved(QMargins(3, 20, 3, 3));
+    const int status = Run(argc, argv,
+        { // With nobody to maximise it, the window keeps the whole screen it was made for.
+            [&](const orvanta::Form1& form, xcb_window_t window) {
                 return form.windowHandle()->isExposed() && OnTheScreen(c, window, screen.root) == area;
-            })) {
-            std::puts("FAILED: the window was not shown on the whole screen");
-            return 1;
-        }
-        form.showNormal();
-        // left, right, top, bottom: a title bar and thin borders, as a window manager's frame has.
-        const std::uint32_t extents[4] = { 3, 3, 20, 3 };
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, Atom(c, "_NET_FRAME_EXTENTS"),
-            XCB_ATOM_CARDINAL, 32, 4, extents);
-        xcb_flush(c);
-        const QRect fitted = area.marginsRemoved(QMargins(3, 20, 3, 3));
-        inside = Until([&] { return OnTheScreen(c, window, screen.root) == fitted; });
-        std::printf("%s: restored, its frame told alone, the window %s (%s wanted) in the screen %s\n",
-            inside ? "ok" : "FAILED", Text(OnTheScreen(c, window, screen.root)).c_str(), Text(fitted).c_str(),
-            Text(area).c_str());
-    }
+            },
+            [&](xcb_window_t window) {
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, Atom(c, "_NET_FRAME_EXTENTS"),
+                    XCB_ATOM_CARDINAL, 32, 4, extents);
+                xcb_flush(c);
+            },
+            [&](xcb_window_t window) { return OnTheScreen(c, window, screen.root) == inside; },
+            [&](bool fitted, xcb_window_t window) {
+                std::printf(
+                    "%s: restored, its frame told alone, the window %s (%s wanted) in the screen %s\n",
+                    fitted ? "ok" : "FAILED", Text(OnTheScreen(c, window, screen.root)).c_str(),
+                    Text(inside).c_str(), Text(area).c_str());
+            } });
     xcb_delete_property(c, screen.root, supportedAtom); // the display as it was, for a window manager
     xcb_flush(c);
-    return start.Warnings() > 0 || !inside ? 1 : 0;
+    return status;
 }
 
 } // namespace
