@@ -6,7 +6,6 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
-#include <QWindowStateChangeEvent>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -21,7 +20,7 @@ constexpr const char* frameExtents = "_NET_FRAME_EXTENTS"; // where an X11 windo
 // The frame made the area, where it is larger. The frame is the one the window system has told of
 // last, as the window's handle has it: the widget's own frame geometry takes a new frame only when
 // the window is next moved or resized, and a window manager may tell the frame's new size after
-// the window's new size and place (seen with Qt 6.4 on X11).
+// the window's new size and place (seen with Qt 6.4 and 6.8 on X11).
 void Fit(QWidget& window)
 {
     const QWindow* handle = window.windowHandle();
@@ -75,11 +74,16 @@ public:
         const QEvent::Type type = event->type();
         if (type == QEvent::WindowStateChange) {
             // Restored from maximised or full-screen; until it is so again. Minimising changes neither.
+            // The state left is the one this keeper saw last, not the event's old state: of two
+            // changes the window system tells at once, a maximise and a restore, Qt gives both the
+            // state from before the first (seen with Qt 6.4 on X11, with openbox framing a window
+            // restored before it was framed).
             const Qt::WindowStates large = Qt::WindowMaximized | Qt::WindowFullScreen;
             if (window.windowState() & large)
                 restored = false;
-            else if (static_cast<QWindowStateChangeEvent*>(event)->oldState() & large)
+            else if (seen & large)
                 restored = true;
+            seen = window.windowState();
         }
         if (restored
             && (type == QEvent::Resize || type == QEvent::Move || type == QEvent::Show
@@ -120,6 +124,7 @@ private:
 
     QWidget& window;
     xcb_atom_t extents = 0; // none off X11
+    Qt::WindowStates seen = window.windowState(); // as of the last change
     bool restored = false; // from maximised or full-screen, and not maximised again since
     bool pending = false;
 };

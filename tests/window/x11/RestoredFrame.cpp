@@ -18,6 +18,7 @@
 // never comes (after 20 seconds), never because a time has passed.
 #include <QElapsedTimer>
 #include <QRect>
+#include <QScreen>
 #include <QThread>
 #include <QWindow>
 #include <algorithm>
@@ -93,6 +94,15 @@ QRect OnTheScreen(xcb_connection_t* c, xcb_window_t window, xcb_window_t root)
     return r;
 }
 
+// Whether the window manager has framed the window: put it in a window of its own.
+bool Framed(xcb_connection_t* c, xcb_window_t window)
+{
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
+    const bool framed = tree && tree->parent != tree->root;
+    std::free(tree);
+    return framed;
+}
+
 // The window manager's frame round window: its ancestor just below the root, borders included.
 QRect FrameOf(xcb_connection_t* c, xcb_window_t window)
 {
@@ -129,12 +139,14 @@ std::string Text(const QRect& r)
         + std::to_string(r.y());
 }
 
+// The dots per inch the program starts with, as xrdb leaves them. The server has them once it has
+// answered a later request of the same client: the program, another client, may ask for them at once.
 void SetDpi(xcb_connection_t* c, const xcb_screen_t& screen, int dpi)
 {
     const std::string resources = "Xft.dpi:\t" + std::to_string(dpi) + "\n";
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, screen.root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 8,
         static_cast<std::uint32_t>(resources.size()), resources.data());
-    xcb_flush(c);
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
 
 // A dock along the bottom of the screen, which the window manager keeps clear of other windows.
@@ -186,6 +198,16 @@ int Run(int argc, char* argv[], const Case& run)
         run.restored(window);
         fitted = Until([&] { return run.fitted(window); });
         run.report(fitted, window);
+        if (!fitted) {
+            const QWindow& handle = *form.windowHandle();
+            const QMargins m = handle.frameMargins();
+            std::printf(
+                "  the program had the window in state %d, %s in a frame %s (edges %d %d %d %d) in the "
+                "area %s, at a device pixel ratio of %g\n",
+                static_cast<int>(form.windowState()), Text(handle.geometry()).c_str(),
+                Text(handle.frameGeometry()).c_str(), m.left(), m.top(), m.right(), m.bottom(),
+                Text(handle.screen()->availableGeometry()).c_str(), handle.devicePixelRatio());
+        }
     }
     return start.Warnings() > 0 || !fitted ? 1 : 0;
 }
@@ -210,11 +232,14 @@ int RestoredByTheWindowManager(int argc, char* argv[], xcb_connection_t* c, cons
     const QRect area = WorkArea(c, screen);
     QRect maximised, maximisedWindow;
     return Run(argc, argv,
-        { // Maximised, the frame fills the work area.
+        { // Maximised, the window is framed and its frame fills the work area. (Until openbox has
+          // framed it, the window's state is the one the program asked for, which openbox takes
+          // up as it frames the window, a restore asked for meanwhile left out.)
             [&](const orvanta::Form1& form, xcb_window_t window) {
                 maximised = FrameOf(c, window);
                 maximisedWindow = OnTheScreen(c, window, screen.root);
-                return form.isMaximized() && MaximisedByTheWindowManager(c, window) && maximised == area;
+                return Framed(c, window) && form.isMaximized() && MaximisedByTheWindowManager(c, window)
+                    && maximised == area;
             },
             [](xcb_window_t) {},
             // openbox tells the window its new state first, then frames it anew (with the borders
