@@ -179,6 +179,19 @@ struct Case {
     std::function<void(bool, xcb_window_t)> report;
 };
 
+// How the program has its window, for a report of what went wrong.
+void TellHowTheProgramHasIt(const orvanta::Form1& form)
+{
+    const QWindow& handle = *form.windowHandle();
+    const QMargins m = handle.frameMargins();
+    std::printf(
+        "  the program had the window in state %d, %s in a frame %s (edges %d %d %d %d) in the area %s, "
+        "at a device pixel ratio of %g\n",
+        static_cast<int>(form.windowState()), Text(handle.geometry()).c_str(),
+        Text(handle.frameGeometry()).c_str(), m.left(), m.top(), m.right(), m.bottom(),
+        Text(handle.screen()->availableGeometry()).c_str(), handle.devicePixelRatio());
+}
+
 // The program maximised as it opens, then restored as the window manager's own restore button
 // restores it.
 int Run(int argc, char* argv[], const Case& run)
@@ -191,23 +204,17 @@ int Run(int argc, char* argv[], const Case& run)
         form.showMaximized();
         const auto window = static_cast<xcb_window_t>(form.winId());
         if (!Until([&] { return run.maximised(form, window); })) {
-            std::puts("FAILED: the window was not shown maximised");
+            run.report(false, window);
+            std::puts("  (the window was never shown maximised)");
+            TellHowTheProgramHasIt(form);
             return 1;
         }
         form.showNormal();
         run.restored(window);
         fitted = Until([&] { return run.fitted(window); });
         run.report(fitted, window);
-        if (!fitted) {
-            const QWindow& handle = *form.windowHandle();
-            const QMargins m = handle.frameMargins();
-            std::printf(
-                "  the program had the window in state %d, %s in a frame %s (edges %d %d %d %d) in the "
-                "area %s, at a device pixel ratio of %g\n",
-                static_cast<int>(form.windowState()), Text(handle.geometry()).c_str(),
-                Text(handle.frameGeometry()).c_str(), m.left(), m.top(), m.right(), m.bottom(),
-                Text(handle.screen()->availableGeometry()).c_str(), handle.devicePixelRatio());
-        }
+        if (!fitted)
+            TellHowTheProgramHasIt(form);
     }
     return start.Warnings() > 0 || !fitted ? 1 : 0;
 }
@@ -255,6 +262,11 @@ int RestoredByTheWindowManager(int argc, char* argv[], xcb_connection_t* c, cons
                 std::printf("%s at %d dpi%s: maximised %s; restored, the frame %s in the work area %s\n",
                     fitted ? "ok" : "FAILED", dpi, panel ? " with a panel" : "", Text(maximised).c_str(),
                     Text(FrameOf(c, window)).c_str(), Text(area).c_str());
+                if (!fitted)
+                    std::printf("  the window %s, %s by the window manager, at %s\n",
+                        Framed(c, window) ? "framed" : "not framed",
+                        MaximisedByTheWindowManager(c, window) ? "maximised" : "not maximised",
+                        Text(OnTheScreen(c, window, screen.root)).c_str());
             } });
 }
 

@@ -47,8 +47,20 @@ echo "X server on $DISPLAY"
 
 failed=0
 "$driver" told || failed=1
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
+# openbox runs its --startup command once it has started: a window mapped before may never be
+# framed.
+openbox --sm-disable --startup "touch $work/openbox-running" >"$work/openbox.log" 2>&1 &
 wmpid=$!
+tries=0
+while [ ! -e "$work/openbox-running" ] && running "$wmpid" && [ $tries -lt 600 ]; do
+    sleep 0.1
+    tries=$((tries + 1))
+done
+if [ ! -e "$work/openbox-running" ]; then
+    echo "FAILED: openbox did not start"
+    cat "$work/openbox.log"
+    exit 1
+fi
 for run in 96 144 192 "96 panel"; do
     # shellcheck disable=SC2086 # the dpi and the panel are two words
     "$driver" $run || failed=1
