@@ -31,12 +31,7 @@ trap cleanup EXIT
 # the settings each run makes.
 Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1920x1080x24 3>"$work/display" 2>"$work/xvfb.log" &
 xpid=$!
-tries=0
-while [ ! -s "$work/display" ] && [ $tries -lt 100 ]; do
-    sleep 0.1
-    tries=$((tries + 1))
-done
-if [ ! -s "$work/display" ]; then
+if ! written "$work/display" "$xpid"; then
     echo "FAILED: no X server could start"
     cat "$work/xvfb.log"
     exit 1
@@ -49,14 +44,9 @@ failed=0
 "$driver" told || failed=1
 # openbox runs its --startup command once it has started: a window mapped before may never be
 # framed.
-openbox --sm-disable --startup "touch $work/openbox-running" >"$work/openbox.log" 2>&1 &
+openbox --sm-disable --startup "sh -c 'echo running >$work/openbox-running'" >"$work/openbox.log" 2>&1 &
 wmpid=$!
-tries=0
-while [ ! -e "$work/openbox-running" ] && running "$wmpid" && [ $tries -lt 600 ]; do
-    sleep 0.1
-    tries=$((tries + 1))
-done
-if [ ! -e "$work/openbox-running" ]; then
+if ! written "$work/openbox-running" "$wmpid"; then
     echo "FAILED: openbox did not start"
     cat "$work/openbox.log"
     exit 1
