@@ -15,8 +15,6 @@ namespace {
 // 3 writes the smallest file.
 constexpr int copyLevel = 3;
 
-constexpr std::uint8_t upFilter = 2; // PNG's filter of a row: each byte less the one above it
-
 // The CRC-32 of PNG's chunks (ISO 3309; polynomial 0xedb88320, reflected), a byte at a time.
 constexpr std::array<std::uint32_t, 256> crcTable = [] {
     std::array<std::uint32_t, 256> table {};
@@ -53,9 +51,9 @@ void AppendChunk(QByteArray& out, const char (&type)[5], const QByteArray& data)
     AppendBig(out, Crc(out.constData() + start, out.size() - start));
 }
 
-// The image's rows as PNG's scan lines: the filter's byte, then each byte less the one above it,
-// modulo 256 (the row above the first is zero).
-QByteArray FilteredRows(const QImage& image, bool alpha)
+// The image's rows as PNG's scan lines: a filter byte, then each byte as it is (None) or less the
+// one above it, modulo 256 (Up; the row above the first is zero).
+QByteArray FilteredRows(const QImage& image, bool alpha, PngFilter filter)
 {
     const int width = image.width(), height = image.height();
     const int channels = alpha ? 4 : 3;
@@ -66,7 +64,7 @@ QByteArray FilteredRows(const QImage& image, bool alpha)
     const QRgb* above = zero.data();
     for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        *out++ = upFilter;
+        *out++ = static_cast<std::uint8_t>(filter);
         for (int x = 0; x < width; ++x) {
             const QRgb p = row[x], q = above[x];
             *out++ = static_cast<std::uint8_t>((p >> 16) - (q >> 16)); // red
@@ -75,14 +73,17 @@ QByteArray FilteredRows(const QImage& image, bool alpha)
             if (alpha)
                 *out++ = static_cast<std::uint8_t>((p >> 24) - (q >> 24));
         }
-        above = row;
+        if (filter == PngFilter::Up)
+            above = row;
     }
     return rows;
 }
 
 } // namespace
 
-QByteArray PngOf(const QImage& source)
+QByteArray PngOf(const QImage& image) { return PngOf(image, PngFilter::Up, copyLevel); }
+
+QByteArray PngOf(const QImage& source, PngFilter filter, int level)
 {
     const bool alpha = source.hasAlphaChannel();
     const QImage image = source.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
@@ -105,7 +106,7 @@ QByteArray PngOf(const QImage& source)
     }
 
     // qCompress writes the zlib stream that IDAT holds after a 4-byte length of its own.
-    AppendChunk(png, "IDAT", qCompress(FilteredRows(image, alpha), copyLevel).mid(4));
+    AppendChunk(png, "IDAT", qCompress(FilteredRows(image, alpha, filter), level).mid(4));
     AppendChunk(png, "IEND", {});
     return png;
 }

@@ -2,6 +2,7 @@
 // Draws the program's pictures into the folder given on the command line (assets/ of the
 // source tree). The same program always writes the same bytes.
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QString>
 #include <cstdio>
@@ -10,14 +11,28 @@
 #include "Icon.h"
 #include "Palette.h"
 #include "Sky.h"
+#include "export/PngWriter.h"
 
 namespace {
 
-// Written by Qt in the format its name ends in: PNG, or BMP.
+// Written in the format its name ends in (PNG, or BMP). A palette image is a PNG of Qt's, whose
+// rows are never filtered; one of full colour is written unfiltered (orvanta::PngOf), which the
+// program reads in half the time of Qt's own file, whose rows are.
+bool Written(const QImage& image, const QString& path, const char* name)
+{
+    if (QByteArray(name).endsWith(".bmp"))
+        return image.save(path, "BMP");
+    if (image.format() == QImage::Format_Indexed8)
+        return image.save(path, "PNG");
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly)
+        && file.write(orvanta::PngOf(image, orvanta::PngFilter::None, 9)) == file.size() && file.size() > 0;
+}
+
 bool Save(const QImage& image, const QDir& folder, const char* name)
 {
     const QString path = folder.filePath(QString::fromLatin1(name));
-    if (!image.save(path, QByteArray(name).endsWith(".bmp") ? "BMP" : "PNG")) {
+    if (!Written(image, path, name)) {
         std::fprintf(stderr, "generate-assets: cannot write %s\n", qPrintable(path));
         return false;
     }
