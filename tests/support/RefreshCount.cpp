@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "diagram/DrawDiagram.h"
 #include "texts/Texts.h"
@@ -38,17 +39,17 @@ namespace test {
 
 namespace {
 
-RefreshCount* counting = nullptr;
+std::vector<RefreshCount*>& Counting()
+{
+    static std::vector<RefreshCount*> counts;
+    return counts;
+}
 
 } // namespace
 
-RefreshCount::RefreshCount() { counting = this; }
+RefreshCount::RefreshCount() { Counting().push_back(this); }
 
-RefreshCount::~RefreshCount()
-{
-    if (counting == this)
-        counting = nullptr;
-}
+RefreshCount::~RefreshCount() { std::erase(Counting(), this); }
 
 Refreshes RefreshCount::Of(const State& state, const Canvas& picture) const
 {
@@ -66,14 +67,14 @@ void RefreshCount::Reset()
 
 void RefreshCount::DiagramDrawn(const State& state, const Canvas& canvas)
 {
-    if (counting)
-        ++counting->drawings[{ &state, &canvas }];
+    for (RefreshCount* count : Counting())
+        ++count->drawings[{ &state, &canvas }];
 }
 
 void RefreshCount::TableFilled(const State& state)
 {
-    if (counting)
-        ++counting->tables[&state];
+    for (RefreshCount* count : Counting())
+        ++count->tables[&state];
 }
 
 } // namespace test

@@ -34,7 +34,7 @@ inline std::ostream& operator<<(std::ostream& out, const Refreshes& r)
     return out << "{ diagram " << r.diagram << ", table " << r.table << " }";
 }
 
-// One counts at a time; while none does, the calls only pass through.
+// Every count alive counts; while none is, the calls only pass through.
 class RefreshCount {
 public:
     RefreshCount();
