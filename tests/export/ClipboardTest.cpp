@@ -171,8 +171,8 @@ TEST_F(Clipboard, PictureAndItsDrawingAreOneItemAndThePictureIsAsAlone)
 {
     CopyImage(Picture());
     const QImage alone = QGuiApplication::clipboard()->image();
-    const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"50\"/>";
-    CopyImage(Picture(), [svg] { return svg; });
+    const char* const svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"50\"/>";
+    CopyImage(Picture(), [svg] { return QByteArray(svg); });
     EXPECT_EQ(Formats(), QStringList { "image/svg+xml" } + WrittenImageTypes());
     const QImage copied = QGuiApplication::clipboard()->image();
     EXPECT_EQ(copied, alone);
