@@ -44,6 +44,12 @@ packages=(
     openbox # a window manager on that server: the frame of the restored window
     at-spi2-core dbus python3-pyatspi # the screen reader's bus and a client on it
 )
+# The tests on a headless Wayland compositor (tests/window/wayland), a part of the tests' set and
+# not of make run's: sway, whose headless backend has a seat; wtype, which types on that seat;
+# wl-clipboard, which reads the clipboard there; xdotool and xclip, which make and read the same
+# copy on X11 to compare with.
+wayland_tests=(sway wtype wl-clipboard xdotool xclip)
+packages+=("${wayland_tests[@]}")
 
 # Clang and its sanitizers' runtime (the two-thread test builds with ThreadSanitizer).
 [ $clang -eq 0 ] || packages+=(clang libclang-rt-dev)
