@@ -36,8 +36,8 @@ UNPRIVILEGED = 65534  # nobody, and nogroup: the user the compositor runs as whe
 # A bound on every wait, for a compositor or a program that never comes: long enough for the
 # sanitizer build on a loaded machine, and only ever reached by a run that fails anyway.
 WAIT = 120
-# What the clients take from the tests' own environment: the locale, and the sanitizers' options.
 _HOUR = str(3600 * 1000)  # wtype's sleep, in milliseconds
+# What the clients take from the tests' own environment: the locale, and the sanitizers' options.
 PASSED_ON = ("LANG", "LANGUAGE", "LC_ALL", "LC_CTYPE", "LC_MESSAGES", "ASAN_OPTIONS", "UBSAN_OPTIONS",
              "LSAN_OPTIONS")
 
@@ -158,7 +158,7 @@ class Compositor:
         self.work = work
         self.home = os.path.join(work, "home")
         self.runtime = os.path.join(work, "runtime")
-        os.chmod(work, 0o755)  # the unprivileged user reads its configuration and writes its log there
+        os.chmod(work, 0o755)  # the unprivileged user reads its configuration there
         for folder in (self.home, self.runtime):
             os.mkdir(folder, 0o700)
             if os.geteuid() == 0:

@@ -282,7 +282,7 @@ def main():
     except Skipped as why:
         print(f"SKIPPED: {case}: {why}")
         return 77
-    except (Failed, RuntimeError) as why:  # a Timeout among them
+    except (Failed, RuntimeError, subprocess.TimeoutExpired) as why:  # a wayland.Timeout among them
         print(f"FAIL: {case}: {why}")
         return 1
     finally:
