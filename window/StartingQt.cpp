@@ -64,7 +64,8 @@ constexpr std::size_t headerSize = 8;
 // be one, or the end of the connection, is no answer.
 bool SyncAnswered(int socket, std::chrono::steady_clock::time_point deadline)
 {
-    constexpr std::array<std::uint32_t, 3> sync { displayObject, syncSize << 16 | syncRequest, callbackObject };
+    constexpr std::array<std::uint32_t, 3> sync { displayObject, syncSize << 16 | syncRequest,
+        callbackObject };
     if (::send(socket, sync.data(), sizeof sync, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof sync))
         return false;
     std::array<char, 4096> received {};
