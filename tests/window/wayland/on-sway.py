@@ -13,7 +13,7 @@ The cases (CASES below):
 - the output's scale changed while the program runs, 1 -> 2, 2 -> 1, 1 -> 1.25 and 1 -> 1.5: the
   copied picture before the change at the first scale's ratio, after it at the second's, with the
   size and the pixels of the picture a program started at that scale copies. The fractional scales
-  need a compositor that tells them to its clients (wp_fractional_scale_v1, sway 1.8 on); elsewhere
+  need a compositor that tells them to its clients (wp_fractional_scale_v1: sway 1.10 does); elsewhere
   those cases are skipped, and say so.
 - Exit by the menu's keys, and the window closed by the compositor: status 0.
 In every case each program started writes nothing on standard error.
@@ -207,7 +207,7 @@ def scale_change(program, work, first, then):
         if (first % 1 or then % 1) and not session.compositor.fractional_scales():
             raise Skipped(f"this compositor tells its clients no fractional scale "
                           f"(no wp_fractional_scale_manager_v1), so a window at {then} is drawn at the next "
-                          f"whole scale and shrunk; sway 1.8 and later do (the Debian 13 root of make "
+                          f"whole scale and shrunk; sway 1.10 does (the Debian 13 root of make "
                           f"check-releases runs this case)")
         running = session.start(program, f"the program started at {first}")
         before = running.copied_picture()
