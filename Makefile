@@ -56,8 +56,9 @@ bench: tests
 
 # The instructions of the drawing's heaviest actions, counted by callgrind on the release flags:
 # one zoom-5 year-view DrawDiagram (also at device pixel ratios 2 and 3), the month bar from June to
-# July and one view-direction step at zoom 5 with their repaints (at ratios 1, 2 and 3), Copy >
-# Picture at zoom 5 and two requests for its PNG, and the start-up beside a bare Qt window's.
+# July and the year button after it, one view-direction step at zoom 5 and the year button there,
+# with their repaints (at ratios 1, 2 and 3), Copy > Picture at zoom 5 and two requests for its PNG,
+# and the start-up beside a bare Qt window's.
 bench-instructions: tests
 	sh bench/instructions/run.sh build/tests
 

@@ -9,10 +9,10 @@
 #include "diagram/DiagramSvg.h"
 #include "diagram/DrawDiagram.h"
 #include "diagram/canvas/QtCanvas.h"
-#include "diagram/canvas/RecordingCanvas.h"
 #include "solar/Solar.h"
 #include "state/Numeric.h"
 #include "tests/support/ReadyState.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace orvanta {
 namespace {

@@ -9,15 +9,15 @@ namespace orvanta {
 
 namespace {
 
-// Keeps the canvas's painting resources open for the whole drawing, which is one picture: a canvas
-// that holds the same picture may keep its pixels.
+// Keeps the canvas's painting resources open for the whole drawing: a canvas that holds the same
+// drawing may keep its pixels.
 struct Drawing {
     explicit Drawing(Canvas& canvas)
         : c(canvas)
     {
-        c.BeginPicture();
+        c.BeginDrawing();
     }
-    ~Drawing() { c.EndPicture(); }
+    ~Drawing() { c.EndDrawing(); }
     Drawing(const Drawing&) = delete;
     Drawing& operator=(const Drawing&) = delete;
     Canvas& c;
@@ -35,11 +35,6 @@ DiagramReport DrawDiagram(State& s, Canvas& c, std::string_view latitudeText, st
     s.palette[2] = Rgb(128, 128, 128); // the horizon disc; an ordinary path's mark outline
     s.palette[3] = Rgb(255, 255, 255); // the two diameters
     diagram::DrawDomeFrame(k);
-#ifdef ORVANTA_DRAWING_READS_THE_GLOBE
-    // A test build's drawing reads one input more than the program's, the globe's centre, which
-    // nothing else here reads: the kept picture must follow it with no other change.
-    c.PSet(s.globeCentreX, s.globeCentreY);
-#endif
     s.palette[4] = s.palette[2];
     s.palette[5] = s.palette[1];
     if (s.diagramMode == 12)

@@ -2,10 +2,15 @@
 #include "window/Form1.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QWheelEvent>
 
 #include "assets/Pictures.h"
 #include "window/access/Accessibility.h"
@@ -41,6 +46,7 @@ Form1::Form1(std::optional<Screen> givenScreen)
     SetTabOrder();
     DescribeControls();
     ConnectEvents();
+    RedrawAtNewRatios();
     Form_Load();
     Picture1->setFocus();
 }
@@ -65,6 +71,45 @@ void Form1::ConnectEvents()
     connect(MRefer, &QAction::triggered, this, &Form1::MRefer_Click);
     connect(Sobre, &QAction::triggered, this, &Form1::Sobre_Click);
     connect(Sair, &QAction::triggered, this, &Form1::Sair_Click);
+    // The contents follow the focus as it moves in the window, with the layout's margin round the
+    // control brought into view; where the focus comes back with the window, they stay as they were
+    // left.
+    connect(qApp, &QApplication::focusChanged, scrollArea, [this](QWidget* old, QWidget* now) {
+        if (old && now && old->window() == now->window())
+            scrollArea->ensureWidgetVisible(now, contentsMargin, contentsMargin);
+    });
+    scrollArea->installEventFilter(this); // its size: the room for the contents
+    Picture5->installEventFilter(this); // the wheel over the table
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == scrollArea && event->type() == QEvent::Resize) {
+        CoverContents();
+    } else if (watched == Picture5 && event->type() == QEvent::Wheel && VScroll1->isEnabled()) {
+        // A turn of the wheel over the table that no control inside took (over a row, a heading)
+        // moves the rows, as over the table's own bar; while the bar cannot move, it scrolls the
+        // window's contents as over any other panel.
+        const auto& turn = *static_cast<QWheelEvent*>(event);
+        const QPointF at = VScroll1->mapFrom(Picture5, turn.position());
+        QWheelEvent onBar(at, turn.globalPosition(), turn.pixelDelta(), turn.angleDelta(), turn.buttons(),
+            turn.modifiers(), turn.phase(), turn.inverted(), turn.source(), turn.pointingDevice());
+        QApplication::sendEvent(VScroll1, &onBar);
+        event->setAccepted(onBar.isAccepted());
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Form1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Shown by the program (not back from the taskbar): the window opens on the layout's origin, as
+    // the layout was made for the screen; what begins before it is scrolled to.
+    if (!event->spontaneous()) {
+        scrollArea->horizontalScrollBar()->setValue(contentsCorner.x());
+        scrollArea->verticalScrollBar()->setValue(contentsCorner.y());
+    }
 }
 
 void Form1::SetTabOrder()
@@ -79,6 +124,8 @@ void Form1::SetTabOrder()
 void Form1::Move(QWidget& control, Single left, Single top, Single width, Single height)
 {
     Place(control, { left, top, width, height }, twipsX, twipsY);
+    if (control.parentWidget() == Inner) // as far off the inner area's corner as the rest
+        control.move(control.pos() + contentsCorner);
 }
 
 std::string Caption(const QLabel& label) { return label.text().toStdString(); }

@@ -15,6 +15,7 @@
 // constructor replaces the real one (tests lay out a 1024 x 768 screen at 15 or 12 twips per pixel).
 
 #include <QMainWindow>
+#include <QPoint>
 #include <array>
 #include <initializer_list>
 #include <optional>
@@ -29,9 +30,11 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 
 namespace orvanta {
 
+struct GlobePlace;
 class ImageBox;
 class LineControl;
 class PictureBox;
@@ -52,7 +55,9 @@ public:
         int table = 0;
     } refreshes;
 
-    // The inner area (the client area below the menu bar), background application workspace.
+    // The inner area (the client area below the menu bar), background application workspace; it
+    // holds the panels, the diagram and the photograph, and scrolls where they need more room than
+    // the window has.
     QWidget* Inner = nullptr;
 
     // The panels and the photograph.
@@ -135,6 +140,10 @@ public:
     void Sobre_Click();
     void Sair_Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     // The State fields that follow the bars, each read from its bar as every handler reads it: the
     // latitude in degrees, the view angles in radians, the month, the day and the shadow hour as
@@ -148,10 +157,17 @@ private:
     void CreateControlPanel();
     void CreateTablePanel();
     void CreateMenus();
+    GlobePlace PlaceOfGlobe() const;
+    void RedrawAtNewRatios(); // the kept pictures drawn again as they stand at a new pixel ratio
     void SetTabOrder();
     void DescribeControls(); // names, values and roles for screen readers
     void ConnectEvents();
+    // The inner area's size for the laid-out contents and the room the window has for them.
+    void CoverContents();
+    static constexpr int contentsMargin = 8; // pixels, the layout's margin round the panels
 
+    QScrollArea* scrollArea = nullptr; // the window's central widget, holding Inner
+    QPoint contentsCorner; // where the layout's origin lies in Inner's pixels (CoverContents)
     ScreenMetrics screen; // measured once, before the controls are made
     Integer twipsX; // the ratios the controls are placed with
     Integer twipsY;

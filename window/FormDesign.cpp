@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include "assets/Assets.h"
 #include "state/Numeric.h"
@@ -16,7 +17,6 @@
 #include "window/controls/ImageBox.h"
 #include "window/controls/PictureBox.h"
 #include "window/controls/ScrollBar.h"
-#include "window/controls/ScrolledContents.h"
 #include "window/controls/SystemColours.h"
 #include "window/controls/WindowFont.h"
 
@@ -75,13 +75,21 @@ ScrollBar* Bar(QWidget* parent, Integer min, Integer max, Integer value, Integer
 
 void Form1::CreateControls()
 {
-    Inner = new QWidget(this);
+    // Laid out for the screen, the contents may need more room than the window has: the inner area
+    // then scrolls beneath the window (CoverContents), following the focus. Where they fit, it is
+    // the window's whole client area and nothing shows of the scroll area.
+    scrollArea = new QScrollArea(this);
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setFocusPolicy(Qt::NoFocus); // Tab goes from control to control, and the view follows
+    scrollArea->setWidgetResizable(true); // at least as large as the window shows
+    // As small as the window may be made, as the inner area alone was: the bars need no room of
+    // their own.
+    scrollArea->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    Inner = new QWidget;
     Inner->setObjectName("Inner");
     SetColours(*Inner, SystemColour::ApplicationWorkspace, SystemColour::WindowText);
-    setCentralWidget(Inner);
-    // Laid out for the screen, the contents may need more room than the window has: they scroll, and
-    // follow the focus, keeping the layout's margin round the control brought into view.
-    new ScrolledContents(*Inner, 8);
+    scrollArea->setWidget(Inner);
+    setCentralWidget(scrollArea);
 
     // Made from the bottom up: the photograph, the diagram, then the two side panels above it.
     Image1 = Named(new ImageBox(skyPicturePath, ImageBox::Fit::Stretch, Inner), "Image1");

@@ -13,13 +13,17 @@
 
 namespace orvanta {
 
+// The globe stands above the view-tilt glyph, its centre level with the top of the latitude bar.
+GlobePlace Form1::PlaceOfGlobe() const
+{
+    const TwipsRect image3 = Placement(*Image3);
+    return { image3.Left, image3.Width, Placement(*Frame2).Left, Placement(*HScroll1).Top };
+}
+
 void Form1::DrawGlobe()
 {
-    // The globe stands above the view-tilt glyph, its centre level with the top of the latitude bar.
-    const TwipsRect image3 = Placement(*Image3);
-    const GlobePlace place { image3.Left, image3.Width, Placement(*Frame2).Left, Placement(*HScroll1).Top };
     QtCanvas::Session session(Picture3->Canvas());
-    orvanta::DrawGlobe(state, Picture3->Canvas(), place);
+    orvanta::DrawGlobe(state, Picture3->Canvas(), PlaceOfGlobe());
 }
 
 void Form1::ShowLatitude(Single latitude)

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and the diagram's size: the layout follows the screen, never the window, and only the
-// zoom bar changes it afterwards.
+// zoom bar changes it afterwards; the window decides only how the laid-out contents scroll.
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
 
 #include "solar/Solar.h"
 #include "state/Numeric.h"
@@ -83,6 +86,65 @@ void Form1::SizeDiagram()
     state.domeRadius = SnapToPixels(ToInteger(0.42 * state.diagramWidth), tx);
     state.domeCentreX = SnapToPixels(ToInteger(state.diagramWidth / 2.0), tx);
     state.domeCentreY = SnapToPixels(ToInteger(1.1 * state.domeRadius), ty);
+    CoverContents();
+}
+
+namespace {
+
+// Along one direction: where the layout's origin lies in the inner area, and the inner area's least
+// length (none: the length the window shows).
+struct Span {
+    int corner;
+    int length;
+};
+
+// The contents [first, end) of the layout along one direction, in a view of length shown. Where
+// they scroll, they do from the layout's origin, or from the margin before them where they begin
+// before it, on to the margin beyond them. Where they fit, they stay as laid out, or slide into
+// the margin before them as far as the view needs.
+Span Along(int first, int end, int shown, bool scrolls, int margin)
+{
+    if (scrolls) {
+        const int corner = first < 0 ? margin - first : 0;
+        return { corner, corner + end + margin };
+    }
+    return { first < 0 ? -first : std::min(0, shown - end), 0 };
+}
+
+} // namespace
+
+// The inner area covers the laid-out contents: the box round the panels and the diagram (the
+// photograph beneath them may reach past it). Where the window shows them whole, they stand as
+// laid out, or as close to that as the window allows; where it does not, the inner area scrolls
+// beneath the window's bars, as far as the margin beyond the contents, so that a control brought
+// into view at an end keeps the margin round it that the layout gives the panels. (It is then
+// whole on the screen too where the window system gives the window an odd size at a ratio of 2:
+// Qt's window, in whole logical pixels, then reaches a device pixel past the one on the screen.)
+void Form1::CoverContents()
+{
+    QRect box; // in the layout's pixels
+    for (const QWidget* part : { Picture1, Picture3, Picture5 })
+        box |= part->geometry().translated(-contentsCorner);
+    // A bar along one edge takes room from the other direction, which may then need its bar too.
+    const QSize room = scrollArea->maximumViewportSize();
+    const int barHeight = scrollArea->horizontalScrollBar()->sizeHint().height();
+    const int barWidth = scrollArea->verticalScrollBar()->sizeHint().width();
+    const bool wideAlone = box.width() > room.width();
+    const bool tallAlone = box.height() > room.height();
+    const bool wide = wideAlone || (tallAlone && box.width() > room.width() - barWidth);
+    const bool tall = tallAlone || (wide && box.height() > room.height() - barHeight);
+    const Span across
+        = Along(box.left(), box.right() + 1, room.width() - (tall ? barWidth : 0), wide, contentsMargin);
+    const Span down
+        = Along(box.top(), box.bottom() + 1, room.height() - (wide ? barHeight : 0), tall, contentsMargin);
+
+    const QPoint corner(across.corner, down.corner);
+    if (corner != contentsCorner) {
+        for (QWidget* part : Inner->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            part->move(part->pos() + corner - contentsCorner);
+        contentsCorner = corner;
+    }
+    Inner->setMinimumSize(across.length, down.length);
 }
 
 void Form1::HScroll7_Change()

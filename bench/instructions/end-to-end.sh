@@ -8,11 +8,14 @@
 # Each action runs from zeroed counters until the program is idle again. On a 1920 x 1080 screen at
 # 96 dots per inch: the start-up to the first frame (from the process's start) and, beside it, that
 # of a bare Qt window built with the same flags (bench/bare); the month bar from June to July at
-# start-up size; then in a second run one view-direction step in the zoom-5 year view, Copy > Picture
-# there from the open menu (and once more with the menu's opening), and two requests for that
-# picture as image/png by another program (xclip), as a paste asks for it. Then the view step and
-# the month step again at device pixel ratios 1.5, 2 and 3, on screens of the same logical size
-# (2880 x 1620, 3840 x 2160 and 5760 x 3240 at 144, 192 and 288 dots per inch).
+# start-up size, the year button there, from July's one-day view to the year view, and the month
+# bar from January 31 to February (the day falls to the 28th, and three handlers draw that day);
+# then in a second run one view-direction step in the zoom-5 year view, the year button there
+# (which draws the picture the canvas holds), Copy > Picture there from the open menu (and once
+# more with the menu's opening), and two requests for that picture as image/png by another program
+# (xclip), as a paste asks for it. Then all but the copies and pastes again at device pixel ratios
+# 1.5, 2 and 3, on screens of the same logical size (2880 x 1620, 3840 x 2160 and 5760 x 3240 at
+# 144, 192 and 288 dots per inch).
 #
 # With a baseline build (another worktree's build/release, say), every action runs in both, one after
 # the other on the same X server, and each line shows both figures and the share of the baseline's.
@@ -138,6 +141,17 @@ actions() {
     keys Tab Tab Tab Tab Tab Tab Tab
     idle "$program"
     measure "month-june-july$suffix" "$which" keys Right
+    # Three steps back (the hour bar is off without the shadow) reach the year button.
+    keys shift+Tab shift+Tab shift+Tab
+    idle "$program"
+    measure "year-view$suffix" "$which" keys space
+    # On to the month bar, January, and the day bar's 31; then February, whose last day the day
+    # bar falls to: the hour, the day and the month handler each draw the diagram of Feb 28.
+    keys Tab Tab Tab Home
+    idle "$program"
+    keys shift+Tab End Tab
+    idle "$program"
+    measure "month-jan31-feb$suffix" "$which" keys Right
     stop
     # Back from the diagram to the zoom bar and to its end, then four steps on to the view bar.
     start "$program_file" 'Orvanta 2.0'
@@ -146,6 +160,10 @@ actions() {
     keys Tab Tab Tab Tab
     idle "$program"
     measure "view-step-zoom5$suffix" "$which" keys Right
+    # The year button on the year view: a drawing of the picture the canvas holds.
+    keys Tab
+    idle "$program"
+    measure "year-again-zoom5$suffix" "$which" keys space
     if [ "$ratio" = 1 ]; then
         keys alt+c
         idle "$program"

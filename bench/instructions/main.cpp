@@ -8,7 +8,9 @@
 //   draw-year-zoom5     one DrawDiagram of the zoom-5 year view into a canvas of its size (at
 //                       ratio 1 also at ratios 2 and 3: draw-year-zoom5-r2, -r3)
 //   month-june-july     the month bar from June to July at start-up size, with the repaint
+//   year-view           then the year button, from July's one-day view to the year view
 //   view-step-zoom5     one step of the view-direction bar in the zoom-5 year view, with the repaint
+//   year-again-zoom5    then the year button, which draws the picture the canvas holds
 //   copy-picture-zoom5  Copy > Picture of the zoom-5 year view (the bitmap; the SVG when asked)
 //   paste-png-first     another program's request for the copied picture as image/png, as a paste
 //   paste-png-again     the same request again                                 (these three at ratio 1)
@@ -93,6 +95,10 @@ void WindowActions(const std::string& suffix)
             form.HScroll4->SetValue(7);
             UntilIdle();
         });
+        Measure("year-view" + suffix, [&] {
+            form.Command2->click();
+            UntilIdle();
+        });
     }
     Form1 form(fullHd);
     form.showMaximized();
@@ -100,6 +106,10 @@ void WindowActions(const std::string& suffix)
     UntilIdle();
     Measure("view-step-zoom5" + suffix, [&] {
         form.HScroll2->SetValue(static_cast<Integer>(form.HScroll2->Value() - 1));
+        UntilIdle();
+    });
+    Measure("year-again-zoom5" + suffix, [&] {
+        form.Command2->click();
         UntilIdle();
     });
     if (!suffix.empty())

@@ -122,16 +122,4 @@ void Canvas::EndDrawing()
     surface.Close();
 }
 
-void Canvas::BeginPicture()
-{
-    Log({ .kind = Kind::BeginDrawing });
-    surface.OpenPicture();
-}
-
-void Canvas::EndPicture()
-{
-    Log({ .kind = Kind::EndDrawing });
-    surface.ClosePicture();
-}
-
 } // namespace orvanta

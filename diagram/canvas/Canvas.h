@@ -10,7 +10,7 @@
 // covers the pixels of both its end points, PSet paints one point of the pen's width, a pen of
 // DrawWidth n is n pixels wide (never less than one). The canvases are the front end joined to its
 // surface: QtCanvas paints into a QImage, SvgCanvas writes the same drawing as an SVG document
-// (the picture copy), RecordingCanvas (tests) logs every operation as the program called it.
+// (the picture copy); the tests' recording canvas logs every operation as the program called it.
 
 #include <optional>
 #include <string>
@@ -95,15 +95,12 @@ public:
     // Outer height in twips, border included.
     Single Height() const;
 
-    // Bracket a whole drawing (they nest), so that the surface can keep its painting resources
-    // open between the operations. DrawDiagram calls them itself.
+    // Bracket a whole drawing (they nest; DrawDiagram brackets its own), so that the surface can
+    // keep its painting resources open between the operations, and a canvas that still holds a
+    // drawing of the same primitives, one that starts with Cls, may leave its pixels as they are:
+    // the operations between still run and keep the drawing state.
     void BeginDrawing();
     void EndDrawing();
-    // The same for a whole picture that starts with Cls (DrawDiagram brackets its drawing so): a
-    // canvas that still holds a picture of the same primitives may leave its pixels as they are;
-    // the operations between still run and keep the drawing state.
-    void BeginPicture();
-    void EndPicture();
 
 protected:
     ~Canvas() = default; // a canvas is always one of the canvases joined to their surfaces

@@ -17,9 +17,6 @@ namespace {
 // size is converted back.
 constexpr double pointsPerPixel = 0.75;
 
-// A drawing measures a dozen texts; the widths of the last few drawings are kept.
-constexpr std::size_t widthsKept = 64;
-
 // The device that font metrics are taken on; an image of the canvas would give the same.
 const QImage& MetricsDevice()
 {
@@ -52,56 +49,31 @@ const QFont& CanvasText::Font(Single fontSize)
         const double pixels = static_cast<double>(fontSize) * 20.0 / twipsY;
         font.setPointSizeF(std::max(1.0, pixels * pointsPerPixel));
         sizeOfFont = fontSize;
-        measured = {};
     }
     return font;
-}
-
-CanvasText::Measured& CanvasText::Metrics(Single fontSize)
-{
-    Font(fontSize);
-    return measured;
 }
 
 // Qt draws a font at whole pixel sizes: 8 points at 96 dpi (10.67 pixels) are drawn and measured
 // as 11.
 int CanvasText::PixelSize(Single fontSize)
 {
-    Measured& m = Metrics(fontSize);
-    if (!m.pixelSize)
-        m.pixelSize = QFontInfo(QFont(font, &MetricsDevice())).pixelSize();
-    return *m.pixelSize;
+    return QFontInfo(QFont(Font(fontSize), &MetricsDevice())).pixelSize();
 }
 
 double CanvasText::Ascent(Single fontSize)
 {
-    Measured& m = Metrics(fontSize);
-    if (!m.ascent)
-        m.ascent = std::round(QFontMetricsF(font, &MetricsDevice()).ascent());
-    return *m.ascent;
+    return std::round(QFontMetricsF(Font(fontSize), &MetricsDevice()).ascent());
 }
 
 Single CanvasText::Width(Single fontSize, std::string_view text)
 {
-    Measured& m = Metrics(fontSize);
-    const std::string key(text);
-    const auto found = m.widths.find(key);
-    if (found != m.widths.end())
-        return found->second;
-    const double pixels = QFontMetricsF(font, &MetricsDevice()).horizontalAdvance(FromUtf8(text));
-    const auto width = static_cast<Single>(std::round(pixels) * twipsX);
-    if (m.widths.size() == widthsKept) // captions change with every latitude and date: keep it small
-        m.widths.clear();
-    m.widths.emplace(key, width);
-    return width;
+    const double pixels = QFontMetricsF(Font(fontSize), &MetricsDevice()).horizontalAdvance(FromUtf8(text));
+    return static_cast<Single>(std::round(pixels) * twipsX);
 }
 
 Single CanvasText::Height(Single fontSize)
 {
-    Measured& m = Metrics(fontSize);
-    if (!m.height)
-        m.height = static_cast<Single>(std::ceil(QFontMetricsF(font, &MetricsDevice()).height()) * twipsY);
-    return *m.height;
+    return static_cast<Single>(std::ceil(QFontMetricsF(Font(fontSize), &MetricsDevice()).height()) * twipsY);
 }
 
 } // namespace orvanta

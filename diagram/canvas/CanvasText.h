@@ -6,10 +6,7 @@
 
 #include <QFont>
 #include <QString>
-#include <optional>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "state/Types.h"
 
@@ -35,20 +32,10 @@ public:
     Single Height(Single fontSize);
 
 private:
-    // The metrics of the current font, measured once: a drawing asks for the same few again and again.
-    struct Measured {
-        std::optional<int> pixelSize;
-        std::optional<double> ascent;
-        std::optional<Single> height;
-        std::unordered_map<std::string, Single> widths;
-    };
-    Measured& Metrics(Single fontSize); // also makes the font of that size current
-
     Integer twipsX;
     Integer twipsY;
     QFont font;
     Single sizeOfFont = -1; // the font size that font was made for
-    Measured measured; // of that font
 };
 
 } // namespace orvanta

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "diagram/canvas/PixelGeometry.h"
+
 namespace orvanta {
 
 namespace {
@@ -11,76 +13,6 @@ namespace {
 constexpr int tile = 16; // model pixels each way
 
 } // namespace
-
-PaintedOp PaintedOp::Clear(Double colour)
-{
-    PaintedOp op;
-    op.kind = Kind::Clear;
-    op.colour = colour;
-    op.reach = Reach::All;
-    return op;
-}
-
-PaintedOp PaintedOp::Stroke(int x1, int y1, int x2, int y2, int width, Double colour)
-{
-    PaintedOp op;
-    op.kind = Kind::Stroke;
-    op.values = { double(x1), double(y1), double(x2), double(y2), double(width) };
-    op.colour = colour;
-    op.reach = Reach::Line;
-    op.from = QPoint(x1, y1);
-    op.to = QPoint(x2, y2);
-    op.width = width;
-    return op;
-}
-
-PaintedOp PaintedOp::Fill(const QRect& pixels, Double colour)
-{
-    PaintedOp op;
-    op.kind = Kind::Fill;
-    op.values = { double(pixels.x()), double(pixels.y()), double(pixels.width()), double(pixels.height()) };
-    op.colour = colour;
-    op.reach = Reach::Box;
-    op.box = pixels;
-    return op;
-}
-
-PaintedOp PaintedOp::Frame(const QRect& bounds, int width, Double colour)
-{
-    PaintedOp op = Fill(bounds, colour);
-    op.kind = Kind::Frame;
-    op.values[4] = width;
-    op.reach = Reach::Outline;
-    op.width = width;
-    return op;
-}
-
-PaintedOp PaintedOp::Ellipse(
-    int cx, int cy, double a, double b, int reachX, int reachY, int width, Double outline, Double fill)
-{
-    PaintedOp op;
-    op.kind = Kind::Ellipse;
-    op.values = { double(cx), double(cy), a, b, double(width) };
-    op.colour = outline;
-    op.fill = fill;
-    op.reach = Reach::Box;
-    op.box = QRect(QPoint(cx - reachX, cy - reachY), QPoint(cx + reachX, cy + reachY)).adjusted(-1, -1, 1, 1);
-    return op;
-}
-
-PaintedOp PaintedOp::Text(const QRect& line, std::string_view text, Single size, Double colour)
-{
-    PaintedOp op;
-    op.kind = Kind::Text;
-    op.values = { double(line.x()), double(line.y()) };
-    op.colour = colour;
-    op.size = size;
-    op.text = text;
-    op.reach = Reach::Box;
-    const int margin = std::max(line.height(), 1); // overhanging glyphs, their smoothed edges
-    op.box = line.adjusted(-margin, -margin, margin, margin);
-    return op;
-}
 
 void ChangedArea::Resized(int w, int h)
 {
@@ -91,62 +23,52 @@ void ChangedArea::Resized(int w, int h)
     wordsAcross = (tilesAcross + 63) / 64;
     tiles.assign(static_cast<std::size_t>(wordsAcross) * tilesDown, 0);
     all = true;
-    picture.assign(1, PaintedOp::Clear(0)); // filled: a picture of its own, which no other repeats
-    pictureKnown = false;
-    shownLength = 0;
-    clearedSinceTake = false;
-    shown.clear();
-    shownKnown = false;
 }
 
-void ChangedArea::Painted(PaintedOp op)
+void ChangedArea::Reached(const Primitive& p, QSize textLine)
 {
-    if (op.kind == PaintedOp::Kind::Clear) {
-        if (!clearedSinceTake) { // what the last Take saw, to compare the new picture with
-            picture.resize(std::min(picture.size(), shownLength));
-            shown.swap(picture);
-            shownKnown = pictureKnown;
-            clearedSinceTake = true;
-        }
-        picture.clear();
-        picture.push_back(std::move(op));
-        pictureKnown = true;
-        return;
+    const auto& n = p.n;
+    switch (p.kind) {
+    case Primitive::Kind::Clear:
+        all = true;
+        break;
+    case Primitive::Kind::Stroke:
+        MarkLine(QPoint(n[0], n[1]), QPoint(n[2], n[3]), n[4]);
+        break;
+    case Primitive::Kind::Fill:
+        MarkBox(n[0], n[1], n[0] + n[2] - 1, n[1] + n[3] - 1);
+        break;
+    case Primitive::Kind::Frame: { // bands of the pen's width inside the edges
+        const int left = n[0], top = n[1], right = n[0] + n[2] - 1, bottom = n[1] + n[3] - 1, w = n[4];
+        MarkBox(left, top, right, top + w - 1);
+        MarkBox(left, bottom - w + 1, right, bottom);
+        MarkBox(left, top, left + w - 1, bottom);
+        MarkBox(right - w + 1, top, right, bottom);
+        break;
     }
-    if (!clearedSinceTake)
-        Mark(op);
-    if (!pictureKnown)
-        return;
-    if (picture.size() == longest) {
-        pictureKnown = false;
-        picture.clear();
-        return;
+    case Primitive::Kind::Ellipse: {
+        const int reachX = raster::HalfExtent(p.a, n[2]) + 1, reachY = raster::HalfExtent(p.b, n[2]) + 1;
+        MarkBox(n[0] - reachX, n[1] - reachY, n[0] + reachX, n[1] + reachY);
+        break;
     }
-    picture.push_back(std::move(op));
+    case Primitive::Kind::Text: {
+        if (p.text.empty())
+            break;
+        const int margin = std::max(textLine.height(), 1); // overhanging glyphs, their smoothed edges
+        MarkBox(n[0] - margin, n[1] - margin, n[0] + textLine.width() - 1 + margin,
+            n[1] + textLine.height() - 1 + margin);
+        break;
+    }
+    }
 }
 
 QRegion ChangedArea::Take()
 {
-    if (clearedSinceTake) {
-        // Only the primitives from the first difference on, in either picture, changed pixels.
-        std::fill(tiles.begin(), tiles.end(), 0);
-        if (!shownKnown || !pictureKnown) {
-            all = true;
-        } else {
-            const auto [was, is] = std::mismatch(shown.begin(), shown.end(), picture.begin(), picture.end());
-            std::for_each(was, shown.end(), [this](const PaintedOp& op) { Mark(op); });
-            std::for_each(is, picture.end(), [this](const PaintedOp& op) { Mark(op); });
-        }
-        clearedSinceTake = false;
-        shown.clear();
-    }
-    shownLength = picture.size();
     QRegion changed;
-    if (all) {
+    if (all)
         changed = QRegion(0, 0, width, height);
-    } else if (tilesAcross > 0) {
+    else if (tilesAcross > 0)
         changed = Region();
-    }
     all = false;
     std::fill(tiles.begin(), tiles.end(), 0);
     return changed;
@@ -189,30 +111,6 @@ QRegion ChangedArea::Region() const
     QRegion region;
     region.setRects(rects.data(), static_cast<int>(rects.size()));
     return region;
-}
-
-void ChangedArea::Mark(const PaintedOp& op)
-{
-    switch (op.reach) {
-    case PaintedOp::Reach::All:
-        all = true;
-        break;
-    case PaintedOp::Reach::Box:
-        MarkBox(op.box.left(), op.box.top(), op.box.right(), op.box.bottom());
-        break;
-    case PaintedOp::Reach::Line:
-        MarkLine(op.from, op.to, op.width);
-        break;
-    case PaintedOp::Reach::Outline: {
-        const QRect& b = op.box;
-        const int w = op.width;
-        MarkBox(b.left(), b.top(), b.right(), b.top() + w - 1);
-        MarkBox(b.left(), b.bottom() - w + 1, b.right(), b.bottom());
-        MarkBox(b.left(), b.top(), b.left() + w - 1, b.bottom());
-        MarkBox(b.right() - w + 1, b.top(), b.right(), b.bottom());
-        break;
-    }
-    }
 }
 
 void ChangedArea::MarkBox(int left, int top, int right, int bottom)

@@ -2,7 +2,6 @@
 #include "diagram/canvas/ImagePixels.h"
 
 #include <algorithm>
-#include <cwchar>
 
 #include "diagram/canvas/ThinLine.h"
 
@@ -15,12 +14,7 @@ bool Writable(const QImage& image)
 
 namespace {
 
-// From this length on, the C library's wide fill (vectorised for the machine it runs on) beats a
-// plain loop; a wide character is one 32-bit pixel.
-constexpr int longRun = 32;
-static_assert(sizeof(wchar_t) == sizeof(QRgb));
-
-// The image's rows, fetched once for a whole shape.
+// The image's rows, fetched once for a whole line.
 struct Rows {
     explicit Rows(QImage& image)
         : bits(image.bits())
@@ -37,27 +31,6 @@ struct Rows {
     int height;
 };
 
-void Fill(QRgb* first, int count, QRgb colour)
-{
-    if (count >= longRun) {
-        std::wmemset(
-            reinterpret_cast<wchar_t*>(first), static_cast<wchar_t>(colour), static_cast<std::size_t>(count));
-        return;
-    }
-    for (int i = 0; i < count; ++i)
-        first[i] = colour;
-}
-
-void FillRun(const Rows& rows, int ratio, int x, int y, int length, QRgb colour)
-{
-    const int left = std::max(0, x * ratio);
-    const int right = std::min(rows.width, (x + length) * ratio); // one past
-    const int top = std::max(0, y * ratio);
-    const int bottom = std::min(rows.height, (y + 1) * ratio);
-    for (int row = top; row < bottom; ++row)
-        Fill(rows.Row(row) + left, right - left, colour);
-}
-
 } // namespace
 
 bool ThinLine(QImage& image, int ratio, int x1, int y1, int x2, int y2, QRgb colour)
@@ -72,34 +45,8 @@ bool ThinLine(QImage& image, int ratio, int x1, int y1, int x2, int y2, QRgb col
     if (!steps.written)
         return false;
     thinline::ForEachSpan(steps, rows.width, rows.height,
-        [&](int x, int length, int y) { Fill(rows.Row(y) + x, length, colour); });
+        [&](int x, int length, int y) { std::fill_n(rows.Row(y) + x, length, colour); });
     return true;
-}
-
-void Run(QImage& image, int ratio, int x, int y, int length, QRgb colour)
-{
-    FillRun(Rows(image), ratio, x, y, length, colour);
-}
-
-void Ellipse(QImage& image, int ratio, int cx, int cy, const std::vector<raster::EllipseRow>& rows,
-    QRgb outline, std::optional<QRgb> fill)
-{
-    if (rows.empty())
-        return;
-    const Rows target(image);
-    const int reach = rows[rows.size() / 2].half; // the middle row is the widest
-    const int up = -rows.front().dy;
-    const bool inside = ratio == 1 && cx - reach >= 0 && cx + reach < target.width && cy - up >= 0
-        && cy + up < target.height;
-    if (inside) { // the common case, such as the hour marks: no cutting, one device pixel a pixel
-        raster::ForEachRun(rows, cx, cy, fill.has_value(), [&](int x, int y, int length, raster::Part part) {
-            Fill(target.Row(y) + x, length, part == raster::Part::Outline ? outline : *fill);
-        });
-        return;
-    }
-    raster::ForEachRun(rows, cx, cy, fill.has_value(), [&](int x, int y, int length, raster::Part part) {
-        FillRun(target, ratio, x, y, length, part == raster::Part::Outline ? outline : *fill);
-    });
 }
 
 } // namespace orvanta::pixels

@@ -18,9 +18,6 @@ constexpr double slack = 1e-9;
 // Ellipses larger than any screen are cut down to this half-axis.
 constexpr double radiusLimit = 1 << 16;
 
-// The hour marks, the disc and a few others are in use at once.
-constexpr std::size_t cacheSize = 16;
-
 } // namespace
 
 int ToPixel(Single twips, Integer twipsPerPixel)
@@ -69,17 +66,6 @@ std::vector<EllipseRow> EllipseRows(double a, double b, int width)
         out.push_back({ dy, h, std::min(h - width, half[k + width]) });
     }
     return out;
-}
-
-const std::vector<EllipseRow>& EllipseRowsCache::Rows(double a, double b, int width)
-{
-    for (const Entry& e : entries)
-        if (e.a == a && e.b == b && e.width == width)
-            return e.rows;
-    if (entries.size() == cacheSize)
-        entries.clear();
-    entries.push_back({ a, b, width, EllipseRows(a, b, width) });
-    return entries.back().rows;
 }
 
 QRect OutlineBounds(const QRect& box, int width)

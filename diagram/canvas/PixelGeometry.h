@@ -35,48 +35,14 @@ int HalfExtent(double halfAxis, int width);
 // The rows of an ellipse around the centre of pixel (cx, cy) with half-axes a and b pixels and a pen
 // of the given width: the pixels whose centres lie within the half-axes widened by half the pen.
 // Those within width pixels of the edge, across or down, are the outline; the others take the fill,
-// if there is one. Half-axis b 0 gives a horizontal line of 2a + 1 pixels. The painter draws them
-// (raster::Ellipse) and the image surface writes them as runs (pixels::Ellipse).
+// if there is one. Half-axis b 0 gives a horizontal line of 2a + 1 pixels (painting::Ellipse
+// paints them).
 struct EllipseRow {
     int dy; // from the centre row
     int half; // the row covers cx - half .. cx + half
     int inner; // the inside covers cx - inner .. cx + inner; negative: the row is all outline
 };
 std::vector<EllipseRow> EllipseRows(double a, double b, int width);
-
-// The rows of the last few ellipses asked for, such as the hour marks, kept for the next.
-class EllipseRowsCache {
-public:
-    const std::vector<EllipseRow>& Rows(double a, double b, int width);
-
-private:
-    struct Entry {
-        double a, b;
-        int width;
-        std::vector<EllipseRow> rows;
-    };
-    std::vector<Entry> entries;
-};
-
-enum class Part { Outline, Fill };
-
-// Calls run(x, y, length, part) for the runs of the rows around (cx, cy), in order, each row from
-// left to right: the outline, then the inside in fill when there is one, then the outline again.
-template <typename Run>
-void ForEachRun(const std::vector<EllipseRow>& rows, int cx, int cy, bool filled, Run&& run)
-{
-    for (const EllipseRow& r : rows) {
-        const int y = cy + r.dy;
-        if (r.inner < 0) {
-            run(cx - r.half, y, 2 * r.half + 1, Part::Outline);
-            continue;
-        }
-        run(cx - r.half, y, r.half - r.inner, Part::Outline);
-        if (filled)
-            run(cx - r.inner, y, 2 * r.inner + 1, Part::Fill);
-        run(cx + r.inner + 1, y, r.half - r.inner, Part::Outline);
-    }
-}
 
 // The outline of a box is a band of the given width centred on each edge. OutlineBounds is the box
 // the band covers; when OutlineIsSolid, the band leaves no inside and the outline is that box.

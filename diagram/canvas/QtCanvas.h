@@ -6,9 +6,10 @@
 //   picture.SetSize(s.diagramWidth, s.diagramHeight, 2, widget->devicePixelRatioF());
 //   picture.SetChangedHandler([widget] { widget->update(); });
 //   DrawDiagram(s, picture, label1, label4);    // one QPainter for the whole drawing, then the
-//                                                // changed handler runs once
+//                                                // changed handler runs once; the same picture
+//                                                // again leaves the image as it is
 //   {
-//       QtCanvas::Session session(picture);      // the same for any other sequence of operations
+//       QtCanvas::Session session(picture);      // the same for any other drawing
 //       picture.Cls();
 //       picture.Circle(...);
 //   }
@@ -27,19 +28,17 @@
 
 #include <QImage>
 #include <QPainter>
-#include <array>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "diagram/canvas/Canvas.h"
 #include "diagram/canvas/CanvasText.h"
 #include "diagram/canvas/ChangedArea.h"
-#include "diagram/canvas/Raster.h"
+#include "diagram/canvas/Painting.h"
+#include "diagram/canvas/PixelGeometry.h"
+#include "diagram/canvas/Primitive.h"
 
 namespace orvanta {
 
@@ -56,8 +55,9 @@ public:
     // Allowed inside a Session.
     void SetSize(Single outerWidth, Single outerHeight, int borderPixels, qreal devicePixelRatio = 1.0);
 
-    // Runs after the image has changed: when a Session ends, after an operation drawn outside a
-    // Session, and after SetSize. The window uses it to schedule a repaint of ChangedPixels().
+    // Runs after the image has changed: when a drawing (a Session) that painted ends, after an
+    // operation drawn outside one, and after SetSize. The window uses it to schedule a repaint of
+    // ChangedPixels().
     void SetChangedHandler(std::function<void()> handler);
     // The model pixels that the change just told of may have changed: outside them the image is as
     // it was at the change before. In an image of 2^21 device pixels or more at a whole device pixel
@@ -75,20 +75,18 @@ public:
     // The canvas as a value, for a drawing of the same picture on another surface.
     CanvasFormat Format() const;
 
-    // How many pictures have been painted. A picture (BeginPicture, EndPicture) is the primitives the
-    // operations between give the image, in order; the image holds the last picture painted, and a
-    // picture of the same primitives is not painted again: its operations keep the drawing state
-    // but leave the pixels, and the changed handler does not run. Whatever the drawing reads, the
-    // same primitives paint the same pixels, so no list of its inputs is kept. A picture that
-    // differs is painted from its first primitive on. Only a picture that starts with Cls is held
-    // (so what lay there before does not matter); an operation outside a picture, and SetSize,
-    // forget it.
-    int PicturesPainted() const { return picturesPainted; }
-
-    // Keeps one QPainter open on the image for its lifetime, so that a whole drawing costs one
-    // painter (DrawDiagram opens one itself through BeginDrawing). Sessions nest; the painter
-    // closes, and the changed handler runs, when the outermost one ends. An operation called
-    // outside any Session opens a painter for that call alone.
+    // A whole drawing, for its lifetime (DrawDiagram brackets its own with BeginDrawing): one
+    // QPainter for all its operations, and the picture kept. Sessions nest; the painter closes,
+    // and the changed handler runs, when the outermost one ends. An operation called outside any
+    // Session opens a painter for that call alone, and paints over the picture.
+    //
+    // The picture of a drawing is the primitives its operations give the image, in order; the image
+    // holds the last picture painted. A drawing of the same primitives is not painted again: its
+    // operations keep the drawing state but leave the pixels, and the changed handler does not
+    // run. Whatever the drawing reads, the same primitives paint the same pixels, so no list of its
+    // inputs is kept. A drawing that differs is painted from its first primitive on. Only a picture
+    // that starts with Cls is held (so what lay there before does not matter); an operation
+    // outside a drawing, and SetSize, forget it.
     class Session {
     public:
         explicit Session(QtCanvas& canvas);
@@ -104,8 +102,6 @@ private:
     // The surface: each primitive painted on the image.
     void Open() override;
     void Close() override;
-    void OpenPicture() override;
-    void ClosePicture() override;
     void Clear() override;
     void DrawStroke(int x1, int y1, int x2, int y2, int width, Double colour) override;
     void DrawFill(const QRect& pixels, Double colour) override;
@@ -117,40 +113,16 @@ private:
     Single LineSpacing(Single fontSize) override;
     Single OuterHeight() const override { return outerHeight; }
 
-    // A primitive as the image was given it. Its numbers are those of its surface call: Stroke x1,
-    // y1, x2, y2, width; Fill x, y, width, height; Frame x, y, width, height, pen width; Ellipse cx,
-    // cy, pen width; Text x, top, with its text in a picture's texts. Laid out without padding, so
-    // that two are compared by their bytes.
-    struct Primitive {
-        enum class Kind : std::uint8_t { Clear, Stroke, Fill, Frame, Ellipse, Text };
-        Kind kind = Kind::Clear;
-        bool filled = false; // an ellipse with a fill
-        std::uint16_t unused = 0;
-        std::array<int, 5> n {};
-        Single fontSize = 0;
-        std::uint32_t textLength = 0;
-        double a = 0, b = 0; // an ellipse's half-axes
-        Double colour = 0;
-        Double fill = 0;
-    };
-    static_assert(sizeof(Primitive) == 64, "a primitive has no padding between its fields");
-    // A picture as the image holds it: its primitives in order, and their texts one after another.
-    struct Picture {
-        std::vector<Primitive> primitives;
-        std::string texts;
-    };
-
-    // Each primitive given the image: in a picture that so far repeats the one held, nothing is
+    // Each primitive given the image: in a drawing that so far repeats the picture held, nothing is
     // painted while it goes on repeating it; otherwise it is painted.
-    void Take(const Primitive& primitive, std::string_view text = {});
-    void TakeNew(const Primitive& primitive, std::string_view text);
-    bool Repeats(const Primitive& primitive, std::string_view text) const;
+    void Draw(Primitive primitive);
+    void DrawNew(Primitive primitive);
     void PaintFromStart(); // the held picture's primitives that the new one has repeated
-    void Paint(const Primitive& primitive, std::string_view text);
+    void Paint(const Primitive& primitive);
+    void Reached(const Primitive& primitive); // notes what it may reach, while tracking
     void ForgetPicture();
     void ClosePainter();
     QPainter* Painting(); // the open painter; none without an image
-    void Touched(); // ends a primitive: runs the changed handler outside a Session
     void Changed(); // tells the changed handler, with the area
 
     Double backColour;
@@ -168,14 +140,10 @@ private:
     QRegion changedArea;
     QRegion wholeImage; // the model pixels of the whole image
     Picture held; // the picture the image holds, or the one being drawn; none: empty
-    int pictureDepth = 0;
-    bool repeating = false; // the picture being drawn has so far given the held one's primitives
+    bool repeating = false; // the drawing has so far given the held picture's primitives
     std::size_t repeated = 0; // how many
-    std::size_t repeatedText = 0; // and their texts' length
-    bool holdable = false; // the picture being drawn started with Cls
-    int picturesPainted = 0;
-    raster::EllipseCache ellipses; // device pixel ratios such as 1.5
-    raster::EllipseRowsCache ellipseRows; // whole ratios
+    bool holdable = false; // the drawing started with Cls
+    painting::EllipseCache ellipses;
     CanvasText fonts;
 };
 

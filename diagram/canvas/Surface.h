@@ -19,13 +19,11 @@ public:
     virtual ~Surface() = default;
 
     // A whole drawing begins and ends (brackets nest), so the surface can keep its painting
-    // resources open between the primitives.
+    // resources open between the primitives; one that still holds a drawing of the same
+    // primitives, which starts with a Clear, may leave its pixels as they are. The primitives
+    // between still come.
     virtual void Open() { }
     virtual void Close() { }
-    // A whole picture, which starts with Cls: a surface that still holds a picture of the same
-    // primitives may leave its pixels as they are. The primitives between still come.
-    virtual void OpenPicture() { Open(); }
-    virtual void ClosePicture() { Close(); }
 
     // Everything filled with the background colour.
     virtual void Clear() = 0;

@@ -7,7 +7,7 @@
 
 #include "DiagramFixture.h"
 #include "diagram/DrawDiagram.h"
-#include "diagram/canvas/RecordingCanvas.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace orvanta {
 namespace {

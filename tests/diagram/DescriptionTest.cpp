@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "diagram/DrawDiagram.h"
-#include "diagram/canvas/RecordingCanvas.h"
 #include "solar/Solar.h"
 #include "tests/support/ReadyState.h"
+#include "tests/support/RecordingCanvas.h"
 #include "texts/SpokenTexts.h"
 #include "texts/Texts.h"
 

@@ -8,11 +8,11 @@
 #include <initializer_list>
 
 #include "diagram/DrawDiagram.h"
-#include "diagram/canvas/RecordingCanvas.h"
 #include "solar/Solar.h"
 #include "state/Numeric.h"
 #include "state/State.h"
 #include "tests/support/ReadyState.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace orvanta::test {
 

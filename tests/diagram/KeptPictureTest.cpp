@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // DrawDiagram asked for the picture the canvas already holds leaves its pixels, but still leaves in
 // the State record and on the canvas everything a full drawing leaves there. A change that changes
-// the pixels paints again; any other keeps the picture, and the kept picture is always exactly what
-// a fresh canvas draws.
+// the pixels paints again (the canvas tells its changed handler); any other keeps the picture, and
+// the kept picture is always exactly what a fresh canvas draws.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -54,6 +54,12 @@ struct Input {
 
 struct Canvas {
     QtCanvas canvas { Rgb(255, 255, 255), 15, 15 };
+    int changes = 0; // the changed handler's runs
+    int painted = 0; // those that came from a drawing: the drawings that changed the image
+    Canvas()
+    {
+        canvas.SetChangedHandler([this] { ++changes; });
+    }
     // Sizes the canvas and draws; the State after the drawing is left in input.s.
     void Draw(Input& in)
     {
@@ -62,7 +68,9 @@ struct Canvas {
         canvas.FontSize = in.fontSize;
         canvas.DrawWidth = in.drawWidth;
         canvas.ForeColor = in.foreColor;
+        const int before = changes;
         DrawDiagram(in.s, canvas, in.latitude, in.date);
+        painted += changes - before;
     }
 };
 
@@ -185,14 +193,11 @@ TEST_P(KeptPicture, TheSameInputsKeepThePixelsAndLeaveWhatAFullDrawingLeaves)
     in.s.diagramMode = GetParam();
     Input first = in;
     c.Draw(first);
-    EXPECT_EQ(c.canvas.PicturesPainted(), 1);
-    int changes = 0;
-    c.canvas.SetChangedHandler([&changes] { ++changes; });
+    EXPECT_EQ(c.painted, 1);
     // The working values the first drawing left are what the second starts from, as in the window.
     Input second = first;
     c.Draw(second);
-    EXPECT_EQ(c.canvas.PicturesPainted(), 1);
-    EXPECT_EQ(changes, 0); // nothing to repaint
+    EXPECT_EQ(c.painted, 1) << "nothing to repaint";
     ExpectFresh(c, first, second);
 }
 
@@ -213,7 +218,7 @@ bool ExpectAfterChange(Integer view, const Change& change)
     Input drawn = changed;
     c.Draw(drawn);
     const bool differs = Fresh(changed).image != before;
-    EXPECT_EQ(c.canvas.PicturesPainted(), differs ? 2 : 1);
+    EXPECT_EQ(c.painted, differs ? 2 : 1);
     ExpectFresh(c, changed, drawn);
     return differs;
 }
@@ -250,7 +255,7 @@ TEST(KeptPicture, DrawingOverThePictureOrResizingForgetsIt)
         overwrite(c.canvas);
         Input again = first;
         c.Draw(again);
-        EXPECT_EQ(c.canvas.PicturesPainted(), 2);
+        EXPECT_EQ(c.painted, 2);
         ExpectFresh(c, first, again);
     }
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The drawing built to read one input more than the program's drawing does (the globe's centre),
-// with nothing else changed anywhere: a canvas that holds the picture paints again when that input
-// changes, and keeps its pixels while it stays. What is kept follows from what is drawn, never
-// from a list of the drawing's inputs.
+// A drawing made here reads one input more than the program's drawing does (the globe's centre):
+// the diagram, then a point there, as one drawing. A canvas that holds its picture paints again
+// when that input changes, and keeps its pixels while it stays. What is kept follows from what is
+// drawn, never from a list of the drawing's inputs.
 #include <gtest/gtest.h>
 
 #include "diagram/DrawDiagram.h"
@@ -12,31 +12,42 @@
 namespace orvanta {
 namespace {
 
-QImage Drawn(QtCanvas& canvas, State s)
-{
-    DrawDiagram(s, canvas, test::startLatitudeText, test::startDateText);
-    return canvas.Image();
-}
+struct DrawnCanvas {
+    QtCanvas canvas { Rgb(255, 255, 255), 15, 15 };
+    int changes = 0; // the changed handler's runs since the last drawing began
+    DrawnCanvas()
+    {
+        canvas.SetSize(7500, 5625, 2, 1.0);
+        canvas.SetChangedHandler([this] { ++changes; });
+    }
+    QImage Drawn(State s)
+    {
+        changes = 0;
+        canvas.BeginDrawing();
+        DrawDiagram(s, canvas, test::startLatitudeText, test::startDateText);
+        canvas.PSet(s.globeCentreX, s.globeCentreY);
+        canvas.EndDrawing();
+        return canvas.Image();
+    }
+};
 
 TEST(OneMoreInput, TheKeptPictureFollowsAnInputTheDrawingNewlyReads)
 {
     State s = test::StartUpState();
     s.globeCentreX = 3000;
     s.globeCentreY = 2000;
-    QtCanvas canvas(Rgb(255, 255, 255), 15, 15);
-    canvas.SetSize(7500, 5625, 2, 1.0);
-    const QImage first = Drawn(canvas, s);
+    DrawnCanvas c;
+    const QImage first = c.Drawn(s);
+    EXPECT_EQ(c.changes, 1);
     ASSERT_EQ(first.pixelColor(200, 133), QColor(Qt::black)) << "the new input is drawn";
 
-    EXPECT_TRUE(Drawn(canvas, s) == first);
-    EXPECT_EQ(canvas.PicturesPainted(), 1) << "the same input: the picture is kept";
+    EXPECT_TRUE(c.Drawn(s) == first);
+    EXPECT_EQ(c.changes, 0) << "the same input: the picture is kept";
 
     s.globeCentreX = 4500;
-    const QImage moved = Drawn(canvas, s);
-    EXPECT_EQ(canvas.PicturesPainted(), 2) << "the new input changed: the picture is painted again";
-    QtCanvas fresh(Rgb(255, 255, 255), 15, 15);
-    fresh.SetSize(7500, 5625, 2, 1.0);
-    EXPECT_TRUE(moved == Drawn(fresh, s)) << "and it is what a fresh canvas draws";
+    const QImage moved = c.Drawn(s);
+    EXPECT_EQ(c.changes, 1) << "the new input changed: the picture is painted again";
+    EXPECT_TRUE(moved == DrawnCanvas().Drawn(s)) << "and it is what a fresh canvas draws";
     EXPECT_FALSE(moved == first);
 }
 

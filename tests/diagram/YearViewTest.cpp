@@ -9,7 +9,7 @@
 #include "DiagramFixture.h"
 #include "diagram/DiagramSteps.h"
 #include "diagram/DrawDiagram.h"
-#include "diagram/canvas/RecordingCanvas.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace orvanta {
 namespace {

@@ -7,6 +7,8 @@
     window = x.find_window("Orvanta 2.0")             # mapped, in the screen's pixels
     x.move_window(window.id, 31, 25)
     pixels = x.grab(window.x, window.y, window.width, window.height)
+    x.window_manager_ready()                          # a window manager runs on the display
+    x.press(window.id, 0xff09)                        # Tab, as a key the X server hands the window
 
 Only Python's standard library and libX11, which Xvfb itself is linked with.
 """
@@ -74,6 +76,15 @@ class _XWindowAttributes(ctypes.Structure):
                 ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
 
 
+class _XKeyEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("root", ctypes.c_ulong),
+                ("subwindow", ctypes.c_ulong), ("time", ctypes.c_ulong), ("x", ctypes.c_int),
+                ("y", ctypes.c_int), ("x_root", ctypes.c_int), ("y_root", ctypes.c_int),
+                ("state", ctypes.c_uint), ("keycode", ctypes.c_uint), ("same_screen", ctypes.c_int),
+                ("pad", ctypes.c_long * 24)]  # as long as any event of the XEvent union
+
+
 _IS_VIEWABLE = 2
 _Z_PIXMAP = 2
 _XA_STRING = 31
@@ -81,6 +92,9 @@ _XA_RESOURCE_MANAGER = 23
 _PROP_MODE_REPLACE = 0
 _REVERT_TO_PARENT = 2
 _CURRENT_TIME = 0
+_KEY_PRESS, _KEY_RELEASE = 2, 3
+_KEY_PRESS_MASK, _KEY_RELEASE_MASK = 1, 2
+_ANY_PROPERTY_TYPE = 0
 
 
 def _libx11():
@@ -104,6 +118,15 @@ def _libx11():
     lib.XSync.argtypes = [voidp, intp]
     lib.XMoveWindow.argtypes = [voidp, ulong, intp, intp]
     lib.XSetInputFocus.argtypes = [voidp, ulong, intp, ulong]
+    lib.XKeysymToKeycode.restype = ctypes.c_ubyte
+    lib.XKeysymToKeycode.argtypes = [voidp, ulong]
+    lib.XSendEvent.argtypes = [voidp, ulong, intp, ctypes.c_long, ctypes.POINTER(_XKeyEvent)]
+    lib.XInternAtom.restype = ulong
+    lib.XInternAtom.argtypes = [voidp, ctypes.c_char_p, intp]
+    lib.XGetWindowProperty.argtypes = [voidp, ulong, ulong, ctypes.c_long, ctypes.c_long, intp, ulong,
+                                       ctypes.POINTER(ulong), ctypes.POINTER(intp),
+                                       ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong),
+                                       ctypes.POINTER(ctypes.c_void_p)]
     return lib
 
 
@@ -135,6 +158,30 @@ class Display:
         """Gives a window the keyboard, as a window manager would when the user clicks it."""
         self.x.XSetInputFocus(self.display, window, _REVERT_TO_PARENT, _CURRENT_TIME)
         self.x.XSync(self.display, 0)
+
+    def press(self, window, keysym):
+        """A key pressed and released in a window: its two events sent to the window through the X
+        server (as xdotool key --window does), whatever has the focus or the pointer."""
+        for kind, mask in ((_KEY_PRESS, _KEY_PRESS_MASK), (_KEY_RELEASE, _KEY_RELEASE_MASK)):
+            event = _XKeyEvent(type=kind, display=self.display, window=window, root=self.root,
+                               time=_CURRENT_TIME, same_screen=1,
+                               keycode=self.x.XKeysymToKeycode(self.display, keysym))
+            self.x.XSendEvent(self.display, window, 0, mask, ctypes.byref(event))
+        self.x.XSync(self.display, 0)
+
+    def window_manager_ready(self):
+        """True once a window manager says on the root window that it runs (as each EWMH one
+        does, by the window it names there)."""
+        atom = self.x.XInternAtom(self.display, b"_NET_SUPPORTING_WM_CHECK", 0)
+        kind, form = ctypes.c_ulong(), ctypes.c_int()
+        count, after, data = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
+        if self.x.XGetWindowProperty(self.display, self.root, atom, 0, 1, 0, _ANY_PROPERTY_TYPE,
+                                     ctypes.byref(kind), ctypes.byref(form), ctypes.byref(count),
+                                     ctypes.byref(after), ctypes.byref(data)) != 0:
+            return False
+        if data:
+            self.x.XFree(data)
+        return count.value > 0
 
     def _children(self, window):
         root, parent = ctypes.c_ulong(), ctypes.c_ulong()

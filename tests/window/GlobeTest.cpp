@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "diagram/canvas/RecordingCanvas.h"
 #include "solar/Solar.h"
 #include "state/Numeric.h"
 #include "tests/support/ReadyState.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace orvanta {
 namespace {

@@ -142,6 +142,24 @@ TEST(Layout, AtZoom5TheDiagramStopsAtTheTopMarginAndStaysBeneathThePanels)
     EXPECT_EQ(form.Inner->childAt(QPoint(1020, 740)), form.Picture1) << "the diagram covers the photograph";
 }
 
+// On a screen narrower than the panels (320 pixels at 192 dots per inch, 8 twips a pixel) the panels
+// begin left of the screen's edge, as computed: 2400 - 64 - 2655 = -319 twips, the nearest whole pixel
+// -40. The inner area begins the layout's margin before them, so that they can be scrolled to, and the
+// rest of the contents stand as far off: the diagram, 64 twips (8 pixels) from the layout's edge, 48
+// pixels further right than that.
+TEST(Layout, OnAScreenNarrowerThanThePanelsTheyKeepTheirPlaceAndTheContentsBeginBeforeThem)
+{
+    Form1 form(Screen { 320, 240, 192, 192 });
+    ASSERT_EQ(form.state.twipsPerPixelX, 8);
+    ExpectPlaced(*form.Picture3, { -319, 64, 2655, 4035 });
+    ExpectPlaced(*form.Picture5, { -319, 4163, 2655, 3915 });
+    ExpectPlaced(*form.Picture1, { 64, 64, 4000, 3000 });
+    EXPECT_EQ(form.Picture3->x(), 8);
+    EXPECT_EQ(form.Picture5->x(), 8);
+    EXPECT_EQ(form.Picture1->x(), 8 + 40 + 8);
+    EXPECT_EQ(form.Picture3->y(), 8) << "above, the contents begin at the layout's edge";
+}
+
 TEST(Layout, TheTopMarginLimitsOnlyATopBelowIt)
 {
     // Screen heights at which the zoom-1 top computes to just below, exactly at and above 8 pixels.

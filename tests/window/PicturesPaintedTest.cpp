@@ -12,10 +12,17 @@
 namespace orvanta {
 namespace {
 
+// The picture's canvas tells its changed handler once for each picture it paints; here the handler
+// counts them.
 class PicturesPainted : public ::testing::Test {
 protected:
     Form1 form { Screen { 1024, 768, 96, 96 } };
-    int Painted() const { return form.Picture1->Canvas().PicturesPainted(); }
+    int painted = 0;
+    void SetUp() override
+    {
+        form.Picture1->Canvas().SetChangedHandler([this] { ++painted; });
+    }
+    int Painted() const { return painted; }
 };
 
 TEST_F(PicturesPainted, AMonthCascadeOfThreeRedrawsPaintsOnce)

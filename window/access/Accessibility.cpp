@@ -11,14 +11,17 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 
 #include "window/access/Boxes.h"
 #include "window/access/Buttons.h"
 #include "window/access/Captions.h"
+#include "window/access/Extents.h"
 #include "window/access/MenuEntries.h"
 #include "window/access/Menus.h"
 #include "window/access/RangeControls.h"
+#include "window/access/ScrollArea.h"
 #include "window/controls/FrameBox.h"
 #include "window/controls/PictureBox.h"
 #include "window/controls/ScrollBar.h"
@@ -43,6 +46,8 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
         return new BoxAccessible(static_cast<PictureBox*>(object));
     if (Is<QScrollBar>(className)) // those that scroll the window's contents
         return new PlainBarAccessible(static_cast<QScrollBar*>(object));
+    if (Is<QScrollArea>(className)) // the one round the window's contents
+        return new ScrollAreaAccessible(static_cast<QScrollArea*>(object));
     if (Is<QCheckBox>(className) || Is<QPushButton>(className))
         return new ButtonAccessible(static_cast<QAbstractButton*>(object));
     if (Is<QLabel>(className))
@@ -84,6 +89,7 @@ void InstallAccessibility()
 {
     static const bool installed = [] {
         QAccessible::installFactory(Factory);
+        AnswerInWindowCoordinates();
         return true;
     }();
     (void)installed;

@@ -1,12 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/access/Extents.h"
 
+#include <QAccessible>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <xcb/xcb.h>
 
 namespace orvanta {
+
+namespace {
+
+// Where the X server has a window, in the screen's pixels; none where it cannot tell (no X11 window
+// yet, a window on another X screen than the first).
+std::optional<QPoint> PlaceOnTheXScreen(const QWidget& window)
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    const WId id = window.internalWinId();
+    if (!connection || !id)
+        return std::nullopt;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(connection,
+        xcb_translate_coordinates(connection, static_cast<xcb_window_t>(id), root, 0, 0), nullptr);
+    if (!reply)
+        return std::nullopt;
+    const std::optional<QPoint> place
+        = reply->same_screen ? std::optional(QPoint(reply->dst_x, reply->dst_y)) : std::nullopt;
+    std::free(reply);
+    return place;
+}
+
+} // namespace
 
 QRect ScreenPixels(const QRectF& logical, double ratio, QPointF origin)
 {
@@ -28,14 +59,114 @@ double ExtentsRatio(const QScreen& screen)
 
 QRect Extents(const QWidget& widget, const QRect& local)
 {
-    // From the fractional place: Qt keeps the window's own place in whole logical pixels, and
-    // rounding each control's as well would move it a further device pixel.
-    const QRectF logical(widget.mapToGlobal(QPointF(local.topLeft())), QSizeF(local.size()));
     const QScreen* screen = widget.screen();
+    const double ratio = screen ? ExtentsRatio(*screen) : 1.0;
+    // Qt keeps a window's place in whole logical pixels (a window at x 137 at ratio 2 is kept at 69,
+    // 138 on the screen): at another ratio than 1 the window's place is the X server's, and the part
+    // lies where Qt paints it in the window, at ratio device pixels a logical one.
+    if (ratio != 1) {
+        const QWidget& window = *widget.window();
+        if (const std::optional<QPoint> place = PlaceOnTheXScreen(window)) {
+            const QRectF inWindow(QPointF(widget.mapTo(&window, local.topLeft())), QSizeF(local.size()));
+            return ScreenPixels(inWindow, ratio, QPointF()).translated(*place);
+        }
+    }
+    const QRectF logical(widget.mapToGlobal(QPointF(local.topLeft())), QSizeF(local.size()));
     if (!screen)
         return logical.toRect();
-    return ScreenPixels(logical, ExtentsRatio(*screen), screen->geometry().topLeft());
+    return ScreenPixels(logical, ratio, screen->geometry().topLeft());
 }
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+namespace {
+
+// Where Qt's bridge serves every object (its own ids under it), on its connection to the bus.
+constexpr QLatin1String bridgePath("/org/a11y/atspi/accessible");
+constexpr QLatin1String bridgeConnection("a11y");
+constexpr uint windowCoordinates = 1; // ATSPI_COORD_TYPE_WINDOW
+
+QAccessibleInterface* InterfaceAt(const QString& path)
+{
+    if (path == QString(bridgePath) + QLatin1String("/root"))
+        return QAccessible::queryAccessibleInterface(qApp);
+    bool number = false;
+    const QAccessible::Id id = path.section(u'/', 5).toUInt(&number);
+    return number && path.section(u'/', 0, 4) == bridgePath ? QAccessible::accessibleInterface(id) : nullptr;
+}
+
+// The object's rectangle moved whole by its window's place; the window, as the bridge finds it, is
+// the object itself or its nearest ancestor that is a window or a dialog.
+QRect InWindow(QAccessibleInterface& face)
+{
+    QAccessibleInterface* window = &face;
+    while (window && window->role() != QAccessible::Window && window->role() != QAccessible::Dialog)
+        window = window->parent();
+    const QRect extents = face.rect();
+    return window ? extents.translated(-window->rect().topLeft()) : extents;
+}
+
+class WindowCoordinates final : public QDBusVirtualObject {
+public:
+    explicit WindowCoordinates(QDBusVirtualObject& qtBridge)
+        : QDBusVirtualObject(&qtBridge)
+        , bridge(qtBridge)
+    {
+    }
+
+    QString introspect(const QString& path) const override { return bridge.introspect(path); }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
+    {
+        const QList<QVariant> arguments = message.arguments();
+        QAccessibleInterface* face = nullptr;
+        if (message.interface() == QLatin1String("org.a11y.atspi.Component") && !arguments.isEmpty()
+            && arguments.last().toUInt() == windowCoordinates)
+            face = InterfaceAt(message.path());
+        if (face && message.member() == QLatin1String("GetExtents") && arguments.size() == 1)
+            return connection.send(message.createReply(QVariant::fromValue(InWindow(*face))));
+        if (face && message.member() == QLatin1String("Contains") && arguments.size() == 3)
+            return connection.send(
+                message.createReply(InWindow(*face).contains(arguments[0].toInt(), arguments[1].toInt())));
+        return bridge.handleMessage(message, connection);
+    }
+
+private:
+    QDBusVirtualObject& bridge;
+};
+
+// The bridge registers its object as it starts serving, after it tells the observers: once the
+// events at hand are handled, the program's answer takes its place, with the bridge behind it.
+void StandInFront()
+{
+    QDBusConnection bus(bridgeConnection);
+    auto* bridge = qobject_cast<QDBusVirtualObject*>(bus.objectRegisteredAt(bridgePath));
+    if (!bridge || dynamic_cast<WindowCoordinates*>(bridge))
+        return;
+    bus.unregisterObject(bridgePath);
+    bus.registerVirtualObject(bridgePath, new WindowCoordinates(*bridge), QDBusConnection::SubPath);
+}
+
+class BridgeStarts final : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (active)
+            QMetaObject::invokeMethod(qApp, &StandInFront, Qt::QueuedConnection);
+    }
+};
+
+} // namespace
+
+void AnswerInWindowCoordinates()
+{
+    static BridgeStarts starts;
+    QAccessible::installActivationObserver(&starts);
+    if (QAccessible::isActive())
+        starts.accessibilityActiveChanged(true);
+}
+#else
+void AnswerInWindowCoordinates() { }
+#endif
 
 QRect WidgetAccessible::rect() const
 {

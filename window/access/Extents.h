@@ -32,6 +32,15 @@ double ExtentsRatio(const QScreen& screen);
 // The part of a widget (local, in its own logical pixels) in the screen's pixels.
 QRect Extents(const QWidget& widget, const QRect& local);
 
+// Qt's bridge before 6.8 gives an object's extents in its window's coordinates as its rectangle with
+// the left and top edges moved by the window's place and the right and bottom edges left where they
+// are (QRect::setX and setY in AtSpiAdaptor's getRelativeRect, Qt 6.4): a bar 73 x 17 on the screen
+// is 73 x 34 in a window 17 pixels down. Until Qt 6.8, whose bridge moves the rectangle whole, the
+// program answers those two questions (GetExtents and Contains in window coordinates) itself, in
+// front of the bridge, from the same rectangles as the bridge's other answers: called once, with the
+// program's interfaces; it stands in front once the bridge serves the accessibility bus.
+void AnswerInWindowCoordinates();
+
 // A widget's interface as the toolkit presents it, with its extents in the screen's pixels (none
 // while it is hidden): the base of every interface the program gives its widgets.
 class WidgetAccessible : public QAccessibleWidget {

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "diagram/canvas/Raster.h"
+#include "diagram/canvas/PixelGeometry.h"
 #include "window/controls/ImagePainting.h"
 #include "window/controls/ScreenMetrics.h"
 #include "window/controls/SystemColours.h"
@@ -34,10 +34,44 @@ void PictureBox::KeepDrawings(Double backColour, Integer twipsPerPixelX, Integer
     canvas->SetChangedHandler([this] { UpdateContents(canvas->ChangedPixels()); });
 }
 
+void PictureBox::RedrawWith(std::function<void()> drawing) { redraw = std::move(drawing); }
+
 void PictureBox::SizeImage(Single outerWidth, Single outerHeight)
 {
     if (canvas)
-        canvas->SetSize(outerWidth, outerHeight, BorderWidth(), DrawingRatio(devicePixelRatioF()));
+        canvas->SetSize(outerWidth, outerHeight, BorderWidth(), Ratio());
+    CheckOpaque();
+}
+
+double PictureBox::Ratio() const { return DrawingRatio(devicePixelRatioF()); }
+
+// Qt tells each widget that its window has moved to another screen (ScreenChangeInternal, in every
+// release), and from 6.6 on that the window's ratio has changed on its screen (DevicePixelRatioChange:
+// a Wayland output's new scale or fractional scale). Qt 6.4's Wayland platform leaves a window at
+// its ratio while its output's scale changes and tells no widget: the window, and the image with it,
+// stay at the ratio they had.
+bool PictureBox::event(QEvent* event)
+{
+    const bool handled = QFrame::event(event);
+    const QEvent::Type type = event->type();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    if (type == QEvent::DevicePixelRatioChange)
+        FollowRatio();
+#endif
+    if (type == QEvent::ScreenChangeInternal)
+        FollowRatio();
+    return handled;
+}
+
+// The image made anew at the box's new ratio, and the same picture drawn on it: the pixels are those
+// of a box that was placed at that ratio from the start.
+void PictureBox::FollowRatio()
+{
+    if (!canvas || canvas->Image().isNull() || canvas->Image().devicePixelRatio() == Ratio())
+        return;
+    canvas->SetSize(canvas->Width(), canvas->Height(), BorderWidth(), Ratio());
+    if (redraw)
+        redraw();
     CheckOpaque();
 }
 

@@ -9,7 +9,6 @@
 
 #include "state/Numeric.h"
 #include "window/controls/PictureBox.h"
-#include "window/controls/ScrolledContents.h"
 
 namespace orvanta {
 
@@ -20,13 +19,10 @@ constexpr const char* twipsProperty = "twips";
 void Place(QWidget& control, const TwipsRect& twips, Integer twipsPerPixelX, Integer twipsPerPixelY)
 {
     control.setProperty(twipsProperty, QRectF(twips.Left, twips.Top, twips.Width, twips.Height));
-    // From the container's inner corner, and where its contents are scrolled, as far off as the rest.
+    // From the container's inner corner.
     QPoint inset;
-    if (const QWidget* container = control.parentWidget()) {
-        if (const auto* box = qobject_cast<const PictureBox*>(container))
-            inset = QPoint(box->BorderWidth(), box->BorderWidth());
-        inset -= ScrollOffset(*container);
-    }
+    if (const auto* box = qobject_cast<const PictureBox*>(control.parentWidget()))
+        inset = QPoint(box->BorderWidth(), box->BorderWidth());
     const auto pixels
         = [](Single value, Integer ratio) { return RoundToEven<int>(static_cast<double>(value) / ratio); };
     control.setGeometry(pixels(twips.Left, twipsPerPixelX) + inset.x(),

@@ -6,8 +6,7 @@
 //
 // A container with a border (a sunken picture box) measures its children from inside the border,
 // while Qt measures from the outer corner: Place adds the border. A frame measures from its
-// outer corner, as Qt does. In a container whose contents are scrolled (ScrolledContents.h), a
-// child is placed as far off as the others.
+// outer corner, as Qt does.
 
 #include "state/Types.h"
 

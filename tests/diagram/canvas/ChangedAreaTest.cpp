@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The changed area of a canvas image: all of it when the image is made; the tiles a loose
-// primitive reaches; for a picture that starts with Cls, what its primitives reach from the first
-// that differs from the picture before, in either picture. And on a real canvas, outside the area
-// it reports, no pixel ever changes.
+// The changed area of a canvas image: all of it when the image is made; the tiles a primitive
+// reaches; for a drawing that starts with Cls, what its primitives reach from the first that
+// differs from the picture held, in either picture. And on a real canvas, outside the area it
+// reports, no pixel ever changes.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -18,22 +20,6 @@ namespace {
 constexpr Double black = 0;
 constexpr Double red = 0x0000ff;
 
-class Area : public ::testing::Test {
-protected:
-    ChangedArea area;
-    void SetUp() override
-    {
-        area.Resized(320, 240);
-        area.Take();
-    }
-    void Picture(const std::vector<PaintedOp>& ops)
-    {
-        area.Painted(PaintedOp::Clear(Rgb(255, 255, 255)));
-        for (const PaintedOp& op : ops)
-            area.Painted(op);
-    }
-};
-
 TEST(ChangedAreaOfANewImage, IsTheWholeImage)
 {
     ChangedArea area;
@@ -42,62 +28,99 @@ TEST(ChangedAreaOfANewImage, IsTheWholeImage)
     EXPECT_TRUE(area.Take().isEmpty()) << "nothing since";
 }
 
-TEST_F(Area, ALoosePrimitiveChangesTheTilesItReachesAlone)
+TEST(ChangedArea, APrimitiveChangesTheTilesItReachesAlone)
 {
-    area.Painted(PaintedOp::Fill(QRect(40, 40, 3, 3), red));
+    ChangedArea area;
+    area.Resized(320, 240);
+    area.Take();
+    area.Reached({ .kind = Primitive::Kind::Fill, .n = { 40, 40, 3, 3 }, .colour = red });
     const QRegion changed = area.Take();
     EXPECT_TRUE(changed.contains(QRect(40, 40, 3, 3)));
     EXPECT_TRUE(QRect(16, 16, 48, 48).contains(changed.boundingRect())) << "the tiles round it, no more";
-    area.Painted(PaintedOp::Stroke(10, 200, 300, 150, 1, red));
+    area.Reached({ .kind = Primitive::Kind::Stroke, .n = { 10, 200, 300, 150, 1 }, .colour = red });
     const QRegion line = area.Take();
     for (const QPoint p : { QPoint(10, 200), QPoint(155, 175), QPoint(300, 150) })
         EXPECT_TRUE(line.contains(p)) << p.x() << "," << p.y();
     EXPECT_FALSE(line.contains(QPoint(300, 200))) << "the corners of the line's box are not its pixels";
     EXPECT_FALSE(line.contains(QPoint(10, 150)));
-}
-
-TEST_F(Area, TheSamePictureAgainChangesNothing)
-{
-    const std::vector<PaintedOp> ops { PaintedOp::Fill(QRect(0, 0, 100, 20), black),
-        PaintedOp::Ellipse(160, 120, 50.5, 30, 51, 30, 1, black, red),
-        PaintedOp::Text(QRect(20, 200, 60, 14), "Jun 22", 8, black) };
-    Picture(ops);
-    area.Take();
-    Picture(ops);
-    EXPECT_TRUE(area.Take().isEmpty());
-}
-
-TEST_F(Area, APictureChangesWhatItsPrimitivesReachFromTheFirstThatDiffers)
-{
-    const PaintedOp top = PaintedOp::Fill(QRect(0, 0, 320, 20), black);
-    const PaintedOp last = PaintedOp::Text(QRect(250, 220, 40, 14), "N", 8, black);
-    Picture({ top, PaintedOp::Stroke(20, 100, 60, 140, 1, red), last });
-    area.Take();
-    Picture({ top, PaintedOp::Stroke(200, 100, 240, 140, 1, red), last });
-    const QRegion changed = area.Take();
-    EXPECT_TRUE(changed.contains(QPoint(40, 120))) << "where the line was";
-    EXPECT_TRUE(changed.contains(QPoint(220, 120))) << "where it is";
-    EXPECT_TRUE(changed.contains(QRect(250, 220, 40, 14))) << "what comes after it, drawn again";
-    EXPECT_FALSE(changed.intersects(QRect(0, 0, 320, 20))) << "the same band before the difference";
-}
-
-TEST_F(Area, ADifferentBackgroundChangesEverything)
-{
-    Picture({ PaintedOp::Fill(QRect(0, 0, 10, 10), black) });
-    area.Take();
-    area.Painted(PaintedOp::Clear(Rgb(240, 240, 240)));
-    area.Painted(PaintedOp::Fill(QRect(0, 0, 10, 10), black));
+    area.Reached({ .kind = Primitive::Kind::Text, .n = { 100, 100 }, .text = "Jun 22" }, QSize(40, 14));
+    const QRegion text = area.Take();
+    EXPECT_TRUE(text.contains(QRect(100 - 14, 100 - 14, 40 + 28, 14 + 28))) << "a line's height round it";
+    EXPECT_FALSE(text.contains(QPoint(40, 100)));
+    area.Reached({ .kind = Primitive::Kind::Clear });
     EXPECT_EQ(area.Take(), QRegion(0, 0, 320, 240));
 }
 
-TEST_F(Area, PrimitivesBeforeACls)
+// A canvas large enough to note what it paints: 1056 x 735 model pixels at ratio 2. What it told
+// its changed handler of its last change, and whether it told.
+struct LargeCanvas : ::testing::Test {
+    QtCanvas c { Rgb(255, 255, 255), 15, 15 };
+    std::optional<QRegion> told;
+    LargeCanvas()
+    {
+        c.SetSize(15900, 11085, 2, 2.0);
+        c.SetChangedHandler([this] { told = c.ChangedPixels(); });
+    }
+    // A drawing: Cls, a band along the top, a line from (x, 100) to (x + 40, 140), then text at
+    // the bottom right (all in model pixels), and the rest cut off after count primitives.
+    void Draw(int x, int count = 4)
+    {
+        told.reset();
+        c.BeginDrawing();
+        const std::function<void()> primitives[] = {
+            [&] { c.Cls(); },
+            [&] { c.FilledBox(0, 0, 1055 * 15, 19 * 15, black); },
+            [&] { c.Line(x * 15.0f, 100 * 15, (x + 40) * 15.0f, 140 * 15, red); },
+            [&] {
+                c.CurrentX = 1000 * 15;
+                c.CurrentY = 700 * 15;
+                c.Print("N");
+            },
+        };
+        for (int i = 0; i < count; ++i)
+            primitives[i]();
+        c.EndDrawing();
+    }
+    QRegion Whole() const { return QRegion(0, 0, c.InnerWidthPixels(), c.InnerHeightPixels()); }
+};
+
+TEST_F(LargeCanvas, TheSameDrawingAgainChangesNothing)
 {
-    // Drawn and wiped before anyone looked: only the difference of the two pictures counts.
-    Picture({ PaintedOp::Fill(QRect(100, 100, 10, 10), black) });
-    area.Take();
-    area.Painted(PaintedOp::Fill(QRect(0, 200, 10, 10), red));
-    Picture({ PaintedOp::Fill(QRect(100, 100, 10, 10), black) });
-    EXPECT_TRUE(area.Take().isEmpty());
+    Draw(20);
+    EXPECT_EQ(told, Whole()) << "the first drawing over what was there";
+    Draw(20);
+    EXPECT_FALSE(told.has_value()) << "the same picture: nothing to tell";
+}
+
+TEST_F(LargeCanvas, ADrawingChangesWhatItsPrimitivesReachFromTheFirstThatDiffers)
+{
+    Draw(20);
+    Draw(200);
+    ASSERT_TRUE(told.has_value());
+    EXPECT_TRUE(told->contains(QPoint(40, 120))) << "where the line was";
+    EXPECT_TRUE(told->contains(QPoint(220, 120))) << "where it is";
+    EXPECT_TRUE(told->contains(QRect(1000, 700, 8, 12))) << "what comes after it, drawn again";
+    EXPECT_FALSE(told->intersects(QRect(0, 0, 1056, 20))) << "the same band before the difference";
+}
+
+TEST_F(LargeCanvas, ADrawingCutShortChangesWhatTheRestOfTheHeldOneReached)
+{
+    Draw(20);
+    Draw(20, 2); // the Cls and the band alone
+    ASSERT_TRUE(told.has_value());
+    EXPECT_TRUE(told->contains(QPoint(40, 120))) << "the line is gone";
+    EXPECT_TRUE(told->contains(QPoint(1002, 705))) << "and the text";
+    EXPECT_FALSE(told->intersects(QRect(0, 0, 1056, 20)));
+}
+
+TEST_F(LargeCanvas, ADrawingOverALoosePrimitiveChangesEverything)
+{
+    Draw(20);
+    c.FilledBox(500 * 15, 500 * 15, 510 * 15, 510 * 15, red); // drawn over: the picture is forgotten
+    EXPECT_TRUE(told->contains(QRect(500, 500, 11, 11)));
+    EXPECT_FALSE(told->contains(QPoint(40, 120)));
+    Draw(20);
+    EXPECT_EQ(told, Whole());
 }
 
 // A canvas large enough to note what it paints (two million device pixels or more), at ratio 2:
@@ -163,7 +186,7 @@ TEST(CanvasChangedPixels, OutsideTheChangedAreaNoPixelChanges)
         }
         // A picture: the first primitives as in an earlier one, the rest new.
         const unsigned shared = seeds[pick(0, 2)];
-        c.BeginPicture();
+        c.BeginDrawing();
         c.Cls();
         std::mt19937 same(shared);
         source = &same;
@@ -172,7 +195,7 @@ TEST(CanvasChangedPixels, OutsideTheChangedAreaNoPixelChanges)
         source = &rng;
         for (int i = pick(0, 6); i > 0; --i)
             primitive(pick(0, 5));
-        c.EndPicture();
+        c.EndDrawing();
     }
     EXPECT_GT(changes, 55);
     EXPECT_GT(partial, changes / 2) << "most changes are told as a part of the image";

@@ -8,16 +8,19 @@ Run by extents.sh with the program's driver that tells where it draws each widge
 an odd place on the screen and given the keyboard (as a window manager would), and then:
 - every object shown, in the window, in an open menu and in a help box, has its extents where a
   widget or an entry is drawn: the X server's place of the window plus the widget's place in it
-  times the ratio;
+  times the ratio, each edge on the device pixel where Qt paints it; and the same rectangle in its
+  window's coordinates, less the window's place;
 - every Tab stop, once focused, has the extents of the focused widget, in the screen's and in the
   window's coordinates, and asking for the object at its centre finds it (or one drawn over it),
-  never one of its ancestors.
+  never one of its ancestors;
+- moved again, to a place that no ratio divides, every object shown is where it is drawn there.
 Prints one line a check and exits 1 when any fails.
 
     extents.py <driver>            every screen, each in a session bus of its own
     extents.py <driver> <screen>   one screen, in the session bus it is given
 """
 
+import math
 import os
 import subprocess
 import sys
@@ -32,7 +35,6 @@ import x11  # noqa: E402
 from reader import dialogs, pump, said_by_the_program, tell_the_bus  # noqa: E402  the reader's own test
 
 TITLE = "Orvanta 2.0"
-SLACK = 2  # device pixels each edge may lie off: Qt keeps a window's place in whole logical pixels
 
 # (name, screen width, height, Xft.dpi or None, environment)
 SCREENS = [
@@ -44,6 +46,12 @@ SCREENS = [
     ("1920 x 1080 at QT_SCALE_FACTOR=2", 1920, 1080, None, {"QT_SCALE_FACTOR": "2"}),
 ]
 WHERE = (31, 25)  # where the window is put, in the screen's pixels: no multiple of either ratio
+MOVED = (137, 61)  # and where it is moved to later: Qt keeps 137 / 2 as 69 logical pixels
+
+
+def device(v, ratio):
+    """The device pixel at which Qt paints a logical edge v: v times the ratio, rounded half up."""
+    return math.floor(v * ratio + 0.5)
 
 failures = []
 
@@ -80,12 +88,6 @@ def showing(accessible):
     return accessible.getState().contains(pyatspi.STATE_SHOWING)
 
 
-def near(a, b):
-    """Two rectangles (x, y, width, height) whose edges lie within SLACK of each other."""
-    return all(abs(p - q) <= SLACK for p, q in
-               zip((a[0], a[1], a[0] + a[2], a[1] + a[3]), (b[0], b[1], b[0] + b[2], b[1] + b[3])))
-
-
 class Driver:
     """The program, telling where it draws what it shows (DrawnPlaces.cpp)."""
 
@@ -112,9 +114,10 @@ class Driver:
             x, y, width, height = int(x), int(y), int(width), int(height)
             # Qt paints a window's logical pixel p at device pixel p x ratio of its backing store,
             # which the X server shows at the window's place.
-            left, top = origin.x + round(x * ratio), origin.y + round(y * ratio)
-            places.append((kind, focused == "1", (left, top, origin.x + round((x + width) * ratio) - left,
-                                                  origin.y + round((y + height) * ratio) - top), what))
+            left, top = device(x, ratio), device(y, ratio)
+            places.append((kind, focused == "1", (origin.x + left, origin.y + top,
+                                                  device(x + width, ratio) - left,
+                                                  device(y + height, ratio) - top), what))
         raise RuntimeError("the driver stopped answering")
 
     def stop(self):
@@ -128,19 +131,28 @@ class Driver:
 
 
 def every_shown_object_is_drawn_there(app, driver, what):
-    """Each object shown has the extents of a widget or an entry drawn on the screen."""
+    """Each object shown has the extents of a widget or an entry drawn on the screen, and the same
+    rectangle in its window's coordinates."""
     places = driver.where()
-    misplaced = []
+    misplaced, unlike = [], []
     count = 0
     for accessible in walk(app):
         if accessible.getRole() == pyatspi.ROLE_APPLICATION or not showing(accessible):
             continue
         count += 1
         extents = box(accessible)
-        if not any(near(extents, place) for _, _, place, _ in places):
+        if extents not in [place for _, _, place, _ in places]:
             misplaced.append(f"{accessible.getRoleName()} '{accessible.name}' at {list(extents)}")
+        origin = box(window_of(accessible))
+        in_window = box(accessible, pyatspi.WINDOW_COORDS)
+        if in_window != (extents[0] - origin[0], extents[1] - origin[1], extents[2], extents[3]):
+            unlike.append(f"{accessible.getRoleName()} '{accessible.name}' at {list(extents)}, "
+                          f"{list(in_window)} in its window at {list(origin)}")
     check(count > 0 and not misplaced, f"{what}: each of the {count} objects shown lies where it is drawn",
           "; ".join(misplaced[:6]) + (f" and {len(misplaced) - 6} more" if len(misplaced) > 6 else ""))
+    check(count > 0 and not unlike,
+          f"{what}: each of the {count} objects shown has the same rectangle in its window's coordinates",
+          "; ".join(unlike[:6]) + (f" and {len(unlike) - 6} more" if len(unlike) > 6 else ""))
 
 
 def window_of(accessible):
@@ -192,15 +204,15 @@ def every_tab_stop_lies_where_it_is_drawn(name, app, driver, frame, points_in_wi
             stops += 1
             extents = box(stop)
             # The table tells of its current cell, which is drawn by its label.
-            drawn = near(extents, widget[0]) if stop.getRole() != pyatspi.ROLE_TABLE_CELL else \
-                any(near(extents, place) for _, _, place, _ in places)
+            drawn = extents == widget[0] if stop.getRole() != pyatspi.ROLE_TABLE_CELL else \
+                extents in [place for _, _, place, _ in places]
             if not drawn:
                 misplaced.append(f"{stop.getRoleName()} '{stop.name}' at {list(extents)}, "
                                  f"{widget[1]} drawn at {list(widget[0])}")
             window = window_of(stop)
             in_window = box(stop, pyatspi.WINDOW_COORDS)
             origin = box(window)
-            if in_window[:2] != (extents[0] - origin[0], extents[1] - origin[1]):
+            if in_window != (extents[0] - origin[0], extents[1] - origin[1], extents[2], extents[3]):
                 misplaced.append(f"'{stop.name}' at {list(in_window)} in its window, which lies at {list(origin)}")
             centre = (extents[0] + extents[2] // 2, extents[1] + extents[3] // 2)
             if not near_point(origin, centre):
@@ -261,13 +273,17 @@ def one_screen(driver_program, name, width, height, dpi, settings):
         x.move_window(window.id, *WHERE)
         x.focus_window(window.id)
         frame = next(a for a in app if a is not None and a.getRole() == pyatspi.ROLE_FRAME)
-        pump(lambda: near(box(frame), (WHERE[0], WHERE[1], window.width, window.height)), 5)
+        pump(lambda: box(frame) == (WHERE[0], WHERE[1], window.width, window.height), 5)
         window = x.geometry(window.id)
-        check(near(box(frame), (window.x, window.y, window.width, window.height)),
+        check(box(frame) == (window.x, window.y, window.width, window.height),
               f"{name}: the window lies where the X server has it",
               f"{list(box(frame))}, the X server: {[window.x, window.y, window.width, window.height]}")
         every_shown_object_is_drawn_there(app, driver, f"{name}, the window")
         every_tab_stop_lies_where_it_is_drawn(name, app, driver, frame, points_in_window)
+        x.move_window(window.id, *MOVED)
+        check(pump(lambda: box(frame)[:2] == MOVED, 5), f"{name}: moved to {MOVED}, the window lies there",
+              f"{list(box(frame))}")
+        every_shown_object_is_drawn_there(app, driver, f"{name}, the window moved to {MOVED}")
 
         help_menu = next(a for a in walk(app) if a.name == "Help" and a.getRole() == pyatspi.ROLE_MENU_ITEM)
         help_menu.queryAction().doAction(0)

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The ellipse kept as a ready image covers exactly the pixels the direct drawing covers.
+// The ellipse kept as a ready image covers exactly the pixels the direct drawing covers, at whole
+// device pixel ratios.
 #include <gtest/gtest.h>
 
-#include "diagram/canvas/Raster.h"
+#include "diagram/canvas/Painting.h"
 
 namespace orvanta {
 namespace {
@@ -28,9 +29,9 @@ TEST(EllipseCache, SamePixelsAsTheDirectDrawing)
                 = cs.filled ? std::optional<QColor>(QColor(255, 255, 0)) : std::nullopt;
             {
                 QPainter p(&direct);
-                raster::Ellipse(p, 30, 29, cs.a, cs.b, cs.width, QColor(128, 128, 128), fill);
+                painting::Ellipse(p, 30, 29, cs.a, cs.b, cs.width, QColor(128, 128, 128), fill);
             }
-            raster::EllipseCache cache;
+            painting::EllipseCache cache;
             {
                 QPainter p(&cached);
                 cache.Draw(p, 30, 29, cs.a, cs.b, cs.width, QColor(128, 128, 128), fill);

@@ -13,7 +13,7 @@
 
 #include "diagram/canvas/PixelGeometry.h"
 
-namespace orvanta::raster {
+namespace orvanta::painting {
 
 // A stroke of the given width in pixels that covers the pixels of both end points. Horizontal and
 // vertical strokes are exact bands; others are Qt's aliased lines (ends capped square at width 1,
@@ -24,12 +24,14 @@ void StrokeLine(QPainter& p, int x1, int y1, int x2, int y2, int width, const QC
 void Frame(QPainter& p, const QRect& bounds, int width, const QColor& colour);
 
 // An ellipse around the centre of pixel (cx, cy) with half-axes a and b pixels, outlined and
-// perhaps filled: the pixels of EllipseRows (diagram/canvas/PixelGeometry.h).
+// perhaps filled: the pixels of raster::EllipseRows (diagram/canvas/PixelGeometry.h).
 void Ellipse(QPainter& p, int cx, int cy, double a, double b, int width, const QColor& outline,
     const std::optional<QColor>& fill);
 
-// Small ellipses such as the hour marks, drawn once into an image each and then copied: the
-// same pixels as Ellipse, several times faster. Larger ones are drawn directly.
+// Small ellipses such as the hour marks, drawn once into an image each and then copied; larger ones
+// are drawn directly. At a whole device pixel ratio a copy has exactly Ellipse's pixels; at another
+// (1.5) Qt places the copied image's device pixels by its own rounding, and the picture at such a
+// ratio is made of those.
 class EllipseCache {
 public:
     void Draw(QPainter& p, int cx, int cy, double a, double b, int width, const QColor& outline,
@@ -47,4 +49,4 @@ private:
     std::vector<Entry> entries;
 };
 
-} // namespace orvanta::raster
+} // namespace orvanta::painting

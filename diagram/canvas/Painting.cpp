@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "diagram/canvas/Raster.h"
+#include "diagram/canvas/Painting.h"
 
 #include <QPen>
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
-namespace orvanta::raster {
+namespace orvanta::painting {
 
 namespace {
 
@@ -21,7 +20,7 @@ void StrokeLine(QPainter& p, int x1, int y1, int x2, int y2, int width, const QC
     const int before = (width - 1) / 2; // pixels of the band before the centre line, then after
     const int after = width / 2;
     if (x1 == x2 || y1 == y2) {
-        const QRect core = PixelRect(x1, y1, x2, y2);
+        const QRect core = raster::PixelRect(x1, y1, x2, y2);
         p.fillRect(core.adjusted(-before, -before, after, after), colour);
         return;
     }
@@ -49,9 +48,19 @@ void Frame(QPainter& p, const QRect& bounds, int width, const QColor& colour)
 void Ellipse(QPainter& p, int cx, int cy, double a, double b, int width, const QColor& outline,
     const std::optional<QColor>& fill)
 {
-    ForEachRun(EllipseRows(a, b, width), cx, cy, fill.has_value(), [&](int x, int y, int length, Part part) {
-        p.fillRect(QRect(x, y, length, 1), part == Part::Outline ? outline : *fill);
-    });
+    // Each row from left to right: the outline, then the inside in fill when there is one, then
+    // the outline again.
+    for (const raster::EllipseRow& r : raster::EllipseRows(a, b, width)) {
+        const int y = cy + r.dy;
+        if (r.inner < 0) {
+            p.fillRect(QRect(cx - r.half, y, 2 * r.half + 1, 1), outline);
+            continue;
+        }
+        p.fillRect(QRect(cx - r.half, y, r.half - r.inner, 1), outline);
+        if (fill)
+            p.fillRect(QRect(cx - r.inner, y, 2 * r.inner + 1, 1), *fill);
+        p.fillRect(QRect(cx + r.inner + 1, y, r.half - r.inner, 1), outline);
+    }
 }
 
 void EllipseCache::Draw(QPainter& p, int cx, int cy, double a, double b, int width, const QColor& outline,
@@ -64,8 +73,8 @@ void EllipseCache::Draw(QPainter& p, int cx, int cy, double a, double b, int wid
     const qreal ratio = p.device()->devicePixelRatio();
     const std::optional<QRgb> fillRgb = fill ? std::optional<QRgb>(fill->rgb()) : std::nullopt;
     // The same half-extents as Ellipse: the image holds exactly its pixels.
-    const int ex = HalfExtent(a, width);
-    const int ey = HalfExtent(b, width);
+    const int ex = raster::HalfExtent(a, width);
+    const int ey = raster::HalfExtent(b, width);
     auto found = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) {
         return e.a == a && e.b == b && e.width == width && e.outline == outline.rgb() && e.fill == fillRgb
             && e.ratio == ratio;
@@ -86,4 +95,4 @@ void EllipseCache::Draw(QPainter& p, int cx, int cy, double a, double b, int wid
     p.drawImage(QPoint(cx - ex, cy - ey), found->image);
 }
 
-} // namespace orvanta::raster
+} // namespace orvanta::painting

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "diagram/canvas/RecordingCanvas.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace orvanta {
 
