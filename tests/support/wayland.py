@@ -2,13 +2,15 @@
 """A headless Wayland compositor for the tests, and what a test does there as the user's other
 programs would: keys sent with wtype, the clipboard read with wl-paste, the output's scale changed.
 
-    compositor = Compositor(work, scale=2)            # sway, headless, on a socket of its own
-    program = compositor.start([program], stderr=errors)
-    view = compositor.wait_for_view(APP_ID, program)   # mapped and focused
+    compositor = Compositor(work, scales=(1, 2))      # sway, headless, on a socket of its own
+    program = compositor.start([program], stderr=errors, protocol_log=True)
+    view = compositor.wait_for_view(APP_ID, program)   # mapped and focused (then, for Qt, the
+                                                       # protocol log's WindowLog.active)
     compositor.keys("-M", "alt", "-k", "c", "-m", "alt", "-k", "p")
     types = compositor.wait_for_copy()                 # after compositor.clear_clipboard()
     data = compositor.paste("image/png")
-    compositor.set_scale(1.25)
+    compositor.set_scale(1.25)                          # the first output's
+    compositor.move_view(APP_ID, "HEADLESS-2")          # to the second output, with the keyboard
     compositor.stop()
 
 sway's headless backend with the pixman renderer has a seat (the virtual keyboard that wtype
@@ -31,7 +33,7 @@ import time
 
 TOOLS = {"sway": "sway", "swaymsg": "sway", "wtype": "wtype", "wl-paste": "wl-clipboard",
          "wl-copy": "wl-clipboard"}
-OUTPUT = "HEADLESS-1"  # the headless backend's first output
+OUTPUTS = "HEADLESS-{}"  # the headless backend's outputs, from 1
 UNPRIVILEGED = 65534  # nobody, and nogroup: the user the compositor runs as where the tests are root
 # A bound on every wait, for a compositor or a program that never comes: long enough for the
 # sanitizer build on a loaded machine, and only ever reached by a run that fails anyway.
@@ -151,10 +153,11 @@ class SilentSocket:
 
 
 class Compositor:
-    """sway on its headless backend, one output of width x height pixels at the given scale, in a
-    folder of its own under work (which the tests remove)."""
+    """sway on its headless backend, one output of width x height pixels for each of the scales
+    given, side by side (the first, HEADLESS-1, has the keyboard), in a folder of its own under
+    work (which the tests remove)."""
 
-    def __init__(self, work, scale=1, width=1920, height=1080):
+    def __init__(self, work, scales=(1,), width=1920, height=1080):
         self.work = work
         self.home = os.path.join(work, "home")
         self.runtime = os.path.join(work, "runtime")
@@ -166,20 +169,26 @@ class Compositor:
         config = os.path.join(work, "sway.conf")
         with open(config, "w") as written:
             # sway's own title bars and borders, as its users have them; no X server beside it.
-            written.write(f"output {OUTPUT} resolution {width}x{height} scale {scale}\n"
-                          "xwayland disable\n")
+            left = 0
+            for number, scale in enumerate(scales, 1):
+                written.write(f"output {OUTPUTS.format(number)} resolution {width}x{height} scale {scale} "
+                              f"position {left} 0\n")
+                left += int(width / scale)
+            written.write("xwayland disable\n")
         self.log = open(os.path.join(work, "sway.log"), "w")
         self.keyboards = []  # wtype's, each on the seat while it runs
         self.server = subprocess.Popen(
             self._as_user(["sway", "-c", config]), stdin=subprocess.DEVNULL, stdout=self.log,
             stderr=subprocess.STDOUT,
-            env=self._environment(WLR_BACKENDS="headless", WLR_RENDERER="pixman", WLR_HEADLESS_OUTPUTS="1",
-                                  WLR_LIBINPUT_NO_DEVICES="1"))
+            env=self._environment(WLR_BACKENDS="headless", WLR_RENDERER="pixman",
+                                  WLR_HEADLESS_OUTPUTS=str(len(scales)), WLR_LIBINPUT_NO_DEVICES="1"))
         try:
             # The sockets appear as sway starts; it listens, then answers once it runs.
             self.display = wait_until("sway's Wayland socket", lambda: self._socket("wayland-", ""))
             self.ipc = wait_until("sway's IPC socket", lambda: self._socket("sway-ipc.", ".sock"))
             self.interfaces = globals_of(os.path.join(self.runtime, self.display))
+            # New windows open on the output with the focus, which sway 1.10 gives to its last.
+            self.message("focus", "output", OUTPUTS.format(1))
             # A keyboard on the seat before any window comes, which never types (keys()).
             self.keyboards.append(self.start(["wtype", "-s", _HOUR, "-k", "F24"]))
             wait_until("wtype's keyboard on the seat", self._keyboard_on_seat)
@@ -235,12 +244,16 @@ class Compositor:
         os.chmod(copy, 0o755)
         return copy
 
-    def start(self, command, **kwargs):
+    def start(self, command, protocol_log=False, **kwargs):
         """A client of the compositor, started as its user with nothing but the compositor in its
-        environment (no X display): a Popen."""
+        environment (no X display): a Popen. With protocol_log, libwayland logs the client's every
+        request and event on its standard error (WAYLAND_DEBUG=client; protocol_log.py reads it)."""
         kwargs.setdefault("stdin", subprocess.DEVNULL)
         kwargs.setdefault("stdout", subprocess.DEVNULL)
-        return subprocess.Popen(self._as_user(command), env=self.client_environment(), **kwargs)
+        env = self.client_environment()
+        if protocol_log:
+            env["WAYLAND_DEBUG"] = "client"
+        return subprocess.Popen(self._as_user(command), env=env, **kwargs)
 
     def run(self, *command, check=True):
         """Runs a client to its end: its standard output as bytes (None where it failed and check
@@ -269,8 +282,9 @@ class Compositor:
         return found
 
     def wait_for_view(self, app_id, program):
-        """The window of that app_id once it is mapped and has the keyboard (sway gives it to a new
-        window as it maps it, before any key sent after)."""
+        """The window of that app_id once it is mapped and sway has given it the keyboard (as it maps
+        it). Qt makes the window active a roundtrip later, and keys that come before are lost to its
+        shortcuts: protocol_log.WindowLog.active tells when they reach it."""
         def focused():
             if program.poll() is not None:
                 raise RuntimeError(f"the program ended with status {program.returncode} before its window "
@@ -302,16 +316,22 @@ class Compositor:
         listed = self.run("wl-paste", "--list-types", check=False)
         return listed.decode().split() if listed else []
 
-    def wait_for_copy(self):
+    def wait_for_copy(self, what="a copy on the clipboard"):
         """The targets of the next copy, once it is on the clipboard (cleared before the copy)."""
-        return wait_until("a copy on the clipboard", self.clipboard_types)
+        return wait_until(what, self.clipboard_types)
 
     def paste(self, target):
         """The clipboard's bytes in that target, as a program pasting it receives them."""
         return self.run("wl-paste", "--no-newline", "--type", target)
 
-    def set_scale(self, scale):
-        self.message("output", OUTPUT, "scale", str(scale))
+    def set_scale(self, scale, output=OUTPUTS.format(1)):
+        self.message("output", output, "scale", str(scale))
+
+    def move_view(self, app_id, output):
+        """Moves the window to that output, as a user moves it to another screen, and gives it the
+        keyboard there."""
+        self.message(f'[app_id="{app_id}"]', "move", "container", "to", "output", output)
+        self.message(f'[app_id="{app_id}"]', "focus")
 
     def close_view(self, app_id):
         """The compositor closes the window, as its close button or keys do."""
