@@ -305,11 +305,11 @@ def compared(program, work, change, before, after, wrong):
     fresh, more = started_alone(program, work, after[3])
     wrong += more
     # The picture's size in logical pixels is the same at every ratio.
-    width, height = fresh[0] / after[3], fresh[1] / after[3]
-    if abs(width * before[3] - before[0]) > 1 or abs(height * before[3] - before[1]) > 1:
-        wrong.append(f"before {change} the window is drawn at ratio {before[3]:g}, and its copy is "
-                     f"{before[0]} x {before[1]}, not the {width * before[3]:g} x {height * before[3]:g} "
-                     f"of that ratio")
+    scale = after[3] / before[3]
+    if abs(before[0] * scale - fresh[0]) > 1 or abs(before[1] * scale - fresh[1]) > 1:
+        wrong.append(f"before {change} the window is drawn at ratio {before[3]:g} and copies {before[0]} x "
+                     f"{before[1]}, a program started at {after[3]:g} copies {fresh[0]} x {fresh[1]}: not one "
+                     f"picture at the ratios they are drawn at")
     if after[:2] != fresh[:2]:
         wrong.append(f"after {change} the window is drawn at ratio {after[3]:g}, and its copy is "
                      f"{after[0]} x {after[1]}, where a program started at {after[3]:g} copies "
