@@ -88,7 +88,7 @@ class WindowLog:
             if interface == "wl_display" and name == "sync":
                 callbacks[arguments[0]] = line
                 self.syncs[line] = None
-            if interface == "wl_compositor" and name == "create_surface":
+            elif interface == "wl_compositor" and name == "create_surface":
                 surfaces[arguments[0]] = _Surface()
             elif interface == "xdg_wm_base" and name == "get_xdg_surface":
                 xdg_surfaces[arguments[0]] = arguments[1]

@@ -7,9 +7,11 @@ output's scale changed while it runs, and the window closed. One case a run:
     on-sway.py <program> <case>
 
 The cases (CASES below):
-- the clipboard after Copy > Coordinates and after Copy > Picture: the targets offered and the bytes
-  of each, the same as on X11 for the same state (the program on Xvfb, its clipboard read with
-  xclip); Qt's Wayland platform offers text/plain;charset=utf-8 where X11 says UTF8_STRING.
+- the clipboard after Copy > Coordinates and after Copy > Picture: every target holds what its name
+  says (FORMATS: where its format has a signature to tell it by), and the targets offered and the
+  bytes of each are those of X11 for the same state (the program on Xvfb, its clipboard read with
+  xclip), whichever targets the program offers; Qt's Wayland platform offers
+  text/plain;charset=utf-8 where X11 says UTF8_STRING.
 - the output's scale changed while the program runs, 1 -> 2, 2 -> 1, 1 -> 1.25 and 1 -> 1.5, and the
   window moved to another output of another scale, 1 -> 2 and 2 -> 1: before and after, the copied
   picture has the device pixel ratio the window is drawn at (as the program tells the compositor:
@@ -353,8 +355,8 @@ def move(program, work, first, then):
         log = running.log()
         entered, last = len(log.enters), log.lines - 1
         session.compositor.move_view(APP_ID, wayland.OUTPUTS.format(2))
-        # sway takes the keyboard from the window as it moves it, and gives it back as it is focused;
-        # that the window has entered the other output comes as it is shown there.
+        # sway (1.7 and 1.10) takes the keyboard from the window as it moves it, and gives it back as
+        # it is focused; that the window has entered the other output comes as it is shown there.
         running.wait_until_active(since=last)
         wayland.wait_until("the window entering the other output", lambda: len(running.log().enters) > entered)
         after = running.copied_picture()
