@@ -1,7 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The two commands a newcomer needs: `make run` and `make test`. Both install what is missing first.
-.PHONY: all deps build tests run test test-debug test-clang bench bench-instructions asan assets package check-package soak \
-	memcheck fingerprints fingerprints-x11 clean deps-arm64 build-arm64 test-arm64 package-arm64 check-arm64 check-releases prepare-releases lint
+# The two commands a newcomer needs: `make run` and `make test`. Both install what is missing first,
+# each only what it needs (tools/install-deps.sh: make run the build and the program, make test the
+# tests too; each check its own).
+.PHONY: all deps deps-test deps-bench deps-package build tests run test test-debug test-clang bench bench-instructions \
+	bench-build asan assets package check-package soak memcheck fingerprints fingerprints-x11 clean deps-arm64 build-arm64 \
+	test-arm64 package-arm64 check-arm64 check-releases prepare-releases lint dist check-dist
+
+# The version, written once: the CMake project's.
+VERSION := $(shell sed -n 's/^project.Orvanta VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
 
 # Builds are reproducible: times written into the program and the package are the last commit's.
 SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
@@ -14,13 +20,23 @@ all: build
 deps:
 	@tools/install-deps.sh
 
+deps-test:
+	@tools/install-deps.sh --test
+
+deps-bench:
+	@tools/install-deps.sh --bench
+
+deps-package:
+	@tools/install-deps.sh --package
+
 # The program alone, as it is packaged.
 build: deps
 	cmake --preset release
 	cmake --build --preset release
 
-# The same release flags with the tests and benchmarks (build/tests).
-tests: deps
+# The same release flags with the tests, the helpers, and the benchmarks where Google Benchmark is
+# installed (build/tests).
+tests: deps-test
 	cmake --preset tests
 	cmake --build --preset tests
 
@@ -31,7 +47,7 @@ test: tests
 	ctest --preset tests
 
 # The tests of the debug build, where the toolkit's and the program's assertions run.
-test-debug: deps
+test-debug: deps-test
 	cmake --preset debug
 	cmake --build --preset debug
 	ctest --preset debug
@@ -51,7 +67,12 @@ lint:
 	cmake --build --preset clang
 	tools/lint.sh build/clang
 
-bench: tests
+# The benchmarks, with what they need installed (build/tests).
+bench-build: deps-bench
+	cmake --preset tests -DORVANTA_BENCHMARKS=ON
+	cmake --build --preset tests
+
+bench: bench-build
 	@for b in build/tests/bench/*_bench; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
 
 # The instructions of the drawing's heaviest actions, counted by callgrind on the release flags:
@@ -59,10 +80,10 @@ bench: tests
 # July and the year button after it, one view-direction step at zoom 5 and the year button there,
 # with their repaints (at ratios 1, 2 and 3), Copy > Picture at zoom 5 and two requests for its PNG,
 # and the start-up beside a bare Qt window's.
-bench-instructions: tests
+bench-instructions: bench-build
 	sh bench/instructions/run.sh build/tests
 
-asan: deps
+asan: deps-test
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
@@ -74,27 +95,28 @@ soak: tests
 		build/tests/tests/window_tests --gtest_filter='RandomEvents.*'
 
 # The program under valgrind's memcheck: start-up, 300 scripted events, the help messages, Exit.
-memcheck: tests
+memcheck: deps-bench tests
 	sh tests/memcheck/run.sh build/tests
 
 # Fingerprints of the window's output over 500 random states, at device pixel ratios 1, 1.5, 2 and 3:
 # code that is only moved or made faster leaves every line as it was. fingerprints-x11 prints them on
-# a real X server, where the screen itself can be read at every ratio.
-fingerprints: build
+# a real X server, where the screen itself can be read at every ratio. Like the picture generator,
+# they are built with the tests (build/tests, on the release flags), and never installed.
+fingerprints: tests
 	for ratio in 1 1.5 2 3; do \
 		QT_QPA_PLATFORM=offscreen:configfile=tools/fingerprints/screen-ratio$$ratio.json \
-			build/release/tools/fingerprints 500 || exit 1; \
+			build/tests/tools/fingerprints 500 || exit 1; \
 	done
 
-fingerprints-x11: build
-	sh tools/fingerprints/on-x11.sh build/release 500
+fingerprints-x11: tests
+	sh tools/fingerprints/on-x11.sh build/tests 500
 
 # Draws the program's pictures into assets/ again (the generated files are committed).
-assets: build
-	build/release/tools/generate-assets assets
+assets: tests
+	build/tests/tools/generate-assets assets
 
-# The Debian package, build/release/orvanta_2.0.0_<arch>.deb (install it with apt-get install ./<file>).
-package: build
+# The Debian package, build/release/orvanta_<version>_<arch>.deb (install it with apt-get install ./<file>).
+package: build deps-package
 	cd build/release && cpack -G DEB
 
 # Judges the package with lintian, desktop-file-validate, appstreamcli and hardening-check, and
@@ -122,7 +144,7 @@ test-arm64: deps-arm64
 	cmake --build --preset arm64-tests
 	ctest --preset arm64-tests
 
-# build/arm64/orvanta_2.0.0_arm64.deb
+# build/arm64/orvanta_<version>_arm64.deb
 package-arm64: build-arm64
 	cd build/arm64 && cpack -G DEB
 
@@ -141,6 +163,20 @@ check-releases:
 # check-releases to use; CI runs it beside its other stages, at the lowest priority.
 prepare-releases:
 	tools/check-releases.sh --prepare $(RELEASES)
+
+# The source release, build/orvanta-<version>.tar.xz: the files of the last commit, dated by it
+# (tools/dist.sh).
+dist:
+	tools/dist.sh $(VERSION) build/orvanta-$(VERSION).tar.xz
+	@echo "dist: build/orvanta-$(VERSION).tar.xz"
+
+# That tarball made twice, the same bytes, and built as a distribution builds it, in a fresh
+# Debian 13 root with only the packages the README lists: plain CMake, offline, its tests, the
+# install without RUNPATH (tools/check-dist.sh; make check-releases does the same in its Debian 13
+# root). DIST_RELEASE=testing chooses another release.
+DIST_RELEASE ?= trixie
+check-dist: dist
+	tools/check-dist.sh build/orvanta-$(VERSION).tar.xz $(DIST_RELEASE)
 
 clean:
 	rm -rf build

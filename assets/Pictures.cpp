@@ -2,10 +2,9 @@
 #include "assets/Pictures.h"
 
 #include <QImageReader>
-#include <QPixmap>
 #include <QString>
 
-#include "assets/IconPixels.h"
+#include "assets/Assets.h"
 
 namespace orvanta {
 
@@ -18,15 +17,14 @@ QImage ReadPicture(const QString& path)
 
 QIcon ProgramIcon()
 {
-    QIcon icon;
-    for (const IconPixels& pixels : iconPixels) {
-        // The compiled-in words as they stand: neither decoded nor copied, and already in the
-        // format a pixmap keeps a picture with transparent corners in.
-        const QImage image(reinterpret_cast<const uchar*>(pixels.argb), pixels.size, pixels.size,
-            qsizetype { 4 } * pixels.size, QImage::Format_ARGB32_Premultiplied);
-        icon.addPixmap(QPixmap::fromImage(image));
-    }
-    return icon;
+    // Asked first, so that the compiled-in pictures are read only where the theme lacks the icon.
+    const QString name = QString::fromLatin1(iconName);
+    if (QIcon::hasThemeIcon(name))
+        return QIcon::fromTheme(name);
+    QIcon compiledIn;
+    for (const char* path : iconPaths)
+        compiledIn.addFile(QString::fromLatin1(path));
+    return compiledIn;
 }
 
 } // namespace orvanta

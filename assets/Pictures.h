@@ -14,7 +14,8 @@ namespace orvanta {
 // The picture at a resource path (one of assets/Assets.h, say); a null image if it cannot be read.
 QImage ReadPicture(const QString& path);
 
-// The program's icon at every size of iconSizes, with the pixels Qt reads from its PNGs.
+// The program's icon, as the desktop's icon theme has it (installed with the program), or else
+// the one compiled in, at every size of iconPaths.
 QIcon ProgramIcon();
 
 } // namespace orvanta

@@ -12,7 +12,10 @@ if(NOT ORVANTA_HARDENING)
 endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/DebianArch.cmake)
-find_program(DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)
+find_program(DPKG_BUILDFLAGS dpkg-buildflags)
+if(NOT DPKG_ARCHITECTURE OR NOT DPKG_BUILDFLAGS)
+    message(FATAL_ERROR "ORVANTA_HARDENING takes Debian's hardening flags from dpkg-dev, which is not installed")
+endif()
 set(hardening_flags)
 foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
     # Run in the source folder, so that -ffile-prefix-map writes its paths relative to it.

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What the tests and benchmarks are made with: GoogleTest, Google Benchmark and Qt Test. Included
-# only when BUILD_TESTING is on, so the release build and the package look for none of them.
+# What the tests are made with: GoogleTest and Qt Test (the benchmarks look for Google Benchmark in
+# bench/). Included only when BUILD_TESTING is on, so the release build and the package look for
+# none of them.
 find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
 find_package(Qt6 6.4 REQUIRED COMPONENTS Test Svg)
 include(GoogleTest)
 

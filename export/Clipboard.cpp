@@ -80,12 +80,33 @@ std::string Escaped(std::string_view text)
     return out;
 }
 
-// A table row of header (th) or data (td) cells.
-template <typename Fields> std::string Row(const Fields& fields, const std::string& tag)
+// The header row.
+template <typename Fields> std::string HeaderRow(const Fields& fields)
 {
     std::string row = "<tr>";
     for (const auto& field : fields)
-        row.append("<").append(tag).append(">").append(Escaped(field)).append("</").append(tag).append(">");
+        row.append("<th>").append(Escaped(field)).append("</th>");
+    return row + "</tr>\n";
+}
+
+// A row of numbers, each cell its number as the text shows it and as a value that spreadsheets read
+// whatever their language, where they would read "4.07" as text (or a date) under a decimal comma:
+// LibreOffice's sdval, with sdnum's format in English (language 1033), which shows the number as the
+// text does; Excel's x:num. The fields are numbers with a point, so they need no escaping here.
+std::string NumberRow(const std::array<std::string, 3>& fields)
+{
+    constexpr std::array<std::string_view, 3> formats { "0.00", "0.0", "0.0" }; // hour, azimuth, altitude
+    std::string row = "<tr>";
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        row.append("<td sdval=\"")
+            .append(fields[i])
+            .append("\" sdnum=\"1033;0;")
+            .append(formats[i])
+            .append("\" x:num=\"")
+            .append(fields[i])
+            .append("\">")
+            .append(fields[i])
+            .append("</td>");
     return row + "</tr>\n";
 }
 
@@ -113,19 +134,20 @@ std::string CoordinatesText(const State& s, std::string_view dateCaption, std::s
     return text;
 }
 
-// The latitude line keeps its runs of two blanks (white-space: pre), as in the text.
+// The latitude line keeps its runs of two blanks (white-space: pre), as in the text. Excel reads x:num
+// in its own namespace, declared on the root.
 std::string CoordinatesHtml(const State& s, std::string_view dateCaption, std::string_view declinationCaption)
 {
-    std::string html = "<!DOCTYPE html>\n<html>\n<head>\n"
+    std::string html = "<!DOCTYPE html>\n<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\">\n<head>\n"
                        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\n"
                        "</head>\n<body>\n";
     html += "<p>" + Escaped(title) + "</p>\n";
     html += "<p style=\"white-space: pre\">" + Escaped(LatitudeLine(s, dateCaption, declinationCaption))
         + "</p>\n";
     html += "<table>\n";
-    html += Row(headings, "th");
+    html += HeaderRow(headings);
     for (int i = 0; i < SampleCount(s); ++i)
-        html += Row(SampleFields(s, i), "td");
+        html += NumberRow(SampleFields(s, i));
     html += "</table>\n</body>\n</html>\n";
     return html;
 }

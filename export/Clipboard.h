@@ -30,10 +30,11 @@ std::string CoordinatesHtml(
 // empty, html as text/html beside it.
 void CopyText(const std::string& text, const std::string& html = {});
 
-// Clears the clipboard and puts one item on it: image as the bitmap (its PNG made when a program first
-// asks for it) and, when drawing is given, the SVG document it writes as image/svg+xml beside it,
-// written when a program first asks for it (export/PictureData.h). The image keeps its device pixel
-// ratio and all its device pixels, so a copy made on a high-density screen stays sharp.
+// Clears the clipboard and puts one item on it: image as the bitmap, in the program's PNG (made when
+// a program first asks for it) and Qt's other image formats, and, when drawing is given, the SVG
+// document it writes as image/svg+xml beside it, written when a program first asks for it
+// (export/PictureData.h). The image keeps its device pixel ratio and all its device pixels, so a
+// copy made on a high-density screen stays sharp.
 void CopyImage(const QImage& image, std::function<QByteArray()> drawing = {});
 // The same with an SVG document already written; none when it is empty.
 void CopyImage(const QImage& image, const QByteArray& svg);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/PictureData.h"
 
-#include <QMetaType>
+#include <QBuffer>
+#include <QImageWriter>
 
 #include "export/PngWriter.h"
 
@@ -11,46 +12,65 @@ namespace {
 
 constexpr QLatin1String pngType("image/png");
 constexpr QLatin1String svgType("image/svg+xml");
-// Qt's name for the image itself; as bytes, Qt gives a PNG of it.
+// Qt's name for the image itself, which a reader in the program asks for as a QImage.
 constexpr QLatin1String imageType("application/x-qt-image");
 
+// The image in the format that type names, written as Qt writes an image it holds for that type.
+QByteArray Encoded(const QImage& image, const QString& type)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, type.mid(type.indexOf(u'/') + 1).toLatin1().toUpper().constData());
+    return bytes;
+}
+
 } // namespace
+
+QStringList WrittenImageTypes()
+{
+    QStringList types;
+    for (const QByteArray& format : QImageWriter::supportedImageFormats())
+        types.append(QStringLiteral("image/") + QString::fromLatin1(format.toLower()));
+    if (const qsizetype png = types.indexOf(pngType); png > 0)
+        types.move(png, 0);
+    return types;
+}
 
 PictureData::PictureData(const QImage& image, std::function<QByteArray()> drawingWriter)
     : picture(image)
     , writeDrawing(std::move(drawingWriter))
     , hasDrawing(static_cast<bool>(writeDrawing))
 {
-    setImageData(image);
 }
 
 QStringList PictureData::formats() const
 {
-    QStringList list = QMimeData::formats();
+    QStringList list = WrittenImageTypes();
     if (hasDrawing)
-        list.append(svgType);
+        list.prepend(QString(svgType));
     return list;
 }
 
-QVariant PictureData::retrieveData(const QString& mimeType, QMetaType type) const
+QVariant PictureData::retrieveData(const QString& mimeType, QMetaType) const
 {
-    const bool bytes = type == QMetaType::fromType<QByteArray>();
-    if (mimeType == pngType || (mimeType == imageType && bytes)) {
-        if (png.isEmpty()) {
-            png = PngOf(picture);
-            ++pngsMade;
-        }
-        return png;
-    }
-    if (mimeType == svgType && hasDrawing) {
+    if (mimeType == imageType)
+        return picture;
+    if (mimeType == svgType) {
         if (writeDrawing) {
             drawing = writeDrawing();
             writeDrawing = nullptr; // what it held is no longer needed
-            ++drawingsWritten;
         }
-        return drawing;
+        return hasDrawing ? QVariant(drawing) : QVariant();
     }
-    return QMimeData::retrieveData(mimeType, type);
+    if (mimeType == pngType) {
+        if (png.isEmpty())
+            png = PngOf(picture);
+        return png;
+    }
+    if (WrittenImageTypes().contains(mimeType))
+        return Encoded(picture, mimeType);
+    return {};
 }
 
 } // namespace orvanta

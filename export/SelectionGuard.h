@@ -1,28 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A guard for the clipboard on X11. Another program may ask the clipboard's owner for the target
-// MULTIPLE, naming a property on its own window that lists (target, property) pairs of atoms: several
-// conversions in one request. Qt's X11 plugin copies a list with an odd number of atoms into a
-// buffer too small for it, corrupting memory, and loses a little memory on every empty list; and as
-// any client may rewrite its list at any moment, a check made before Qt reads it again proves
-// nothing. So Qt never sees MULTIPLE: the guard reads the list once, with its contents, and answers
-// from that one copy. Each target is converted from the clipboard's own data as Qt converts it when
-// asked alone (the same text in UTF8_STRING, STRING and TEXT, each MIME type, each image format, the
-// list of targets); a pair it cannot convert is set to None in the list, which is written back. A
-// list that holds no whole pairs of atoms, or more pairs than the guard reads, and MULTIPLE of a
-// selection the program does not own are refused. Every other request passes to Qt untouched.
-// Elsewhere than on X11 it does nothing.
+// A guard for the clipboard on X11, against a fault of Qt's X11 plugin. Another program may ask
+// the clipboard's owner for the target MULTIPLE, naming a property on its own window that lists
+// (target, property) pairs of atoms: several conversions in one request. Qt answers it in
+// QXcbClipboard::handleSelectionRequest (qxcbclipboard.cpp), which copies the list into
+// `new AtomPair[bytes / 8]` with a memcpy of all its bytes: a list of an odd number of atoms writes
+// four bytes past the array (7 atoms: 28 bytes into 24), corrupting the heap, and an empty list
+// allocates an array that is never freed. Seen with a bare Qt program owning the clipboard in
+// Qt 6.4.2 (Debian 12; AddressSanitizer: heap-buffer-overflow) and Qt 6.8.2 (Debian 13; glibc:
+// "buffer overflow detected"); Qt 5's code is the same. As any client may rewrite its list at any
+// moment, a check made before Qt reads it again proves nothing. So Qt never sees MULTIPLE: the
+// guard reads the list once, with its contents, and answers from that one copy as Qt answers each
+// target asked alone: from the data the program itself handed to QClipboard, for a selection the
+// program still owns, refusing a request stamped before the program took it; each target
+// converted as Qt converts it (the same text in UTF8_STRING, STRING and TEXT, each MIME type, each
+// image format, the list of targets, and the time the program took the selection, which XFixes'
+// events that Qt asks for tell). A pair it cannot convert is set to None in the list, which is
+// written back. A list that is not of atom pairs (ATOM_PAIR, or ATOM, 32-bit; Qt takes any type),
+// holds no whole pairs, or more pairs than the guard reads, is refused. Every other request passes
+// to Qt untouched.
+//
+// Qt hands the clipboard to a clipboard manager (SAVE_TARGETS) only as its X11 plugin is destroyed
+// (~QXcbClipboard), after ~QCoreApplication has let the application's event dispatcher go: native
+// event filters are called through it, so none sees the manager's MULTIPLE then, and Qt's own code
+// answers it, however long the guard lives. So as the event loop ends (aboutToQuit), the guard
+// hands the clipboard over itself, while it still answers, then gives up the selections the program
+// still owns, leaving Qt nothing to hand over.
+//
+// What would let it go: a Qt whose handleSelectionRequest copies only whole pairs of a list it has
+// checked, in every Qt release the program supports. Then this file goes, and with it the hand-over
+// at exit, which Qt's own then does safely. Elsewhere than on X11 the guard does nothing.
 //
 //   QApplication app(argc, argv);
 //   orvanta::SelectionGuard guard; // for as long as the application runs
 
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
+#include <QClipboard>
 #include <QList>
+#include <QObject>
+#include <QPointer>
 #include <cstdint>
 #include <optional>
 
+class QEventLoop;
 class QMimeData;
+class QTimer;
 struct xcb_connection_t;
 struct xcb_selection_request_event_t;
 
@@ -59,10 +82,40 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
+    // What the program holds on one selection (CLIPBOARD, or PRIMARY for QClipboard::Selection).
+    struct Held {
+        QPointer<const QMimeData> data; // as handed to QClipboard; Qt deletes it when it is replaced or lost
+        std::uint32_t owner = 0; // the window that owned the selection once the data was handed over
+        std::optional<std::uint32_t> since; // the time the program took the selection, as the server says
+    };
+
+    std::uint32_t SelectionOf(QClipboard::Mode mode) const;
+    std::optional<QClipboard::Mode> ModeOf(std::uint32_t selection) const;
+    // True when the server says the program's window still owns the selection of mode.
+    bool Owns(QClipboard::Mode mode) const;
+    // Notes the data Qt now holds for mode (QClipboard::changed).
+    void Track(QClipboard::Mode mode);
+    // Notes a selection's new owner, and the time it took it, from XFixes' event.
+    void NoteOwner(const void* xfixesSelectionNotify);
     void AnswerMultiple(const xcb_selection_request_event_t& request) const;
+    // Hands the clipboard to a clipboard manager, as the application is about to quit.
+    void HandOver();
 
     xcb_connection_t* connection = nullptr; // none off X11
-    std::uint32_t multiple = 0, targets = 0, clipboard = 0; // atoms
+    std::uint32_t root = 0;
+    std::uint32_t multiple = 0, targets = 0, timestamp = 0, clipboard = 0, atomPair = 0; // atoms
+    std::uint32_t clipboardManager = 0, saveTargets = 0;
+    std::uint8_t xfixesEvent = 0; // the number of XFixes' selection event; 0 when the server has none
+    Held held[2]; // by QClipboard::Mode
+    // While a clipboard manager is asked to take the clipboard: the loop that waits for its answer,
+    // the time it has left, the window the answer comes to, and how far it has come.
+    struct HandingOver {
+        QEventLoop* loop = nullptr;
+        QTimer* bound = nullptr;
+        std::uint32_t window = 0;
+        enum Stage { None, Started, Asked, Saving } stage = None; // Asked: SAVE_TARGETS sent
+    } handingOver;
+    QObject context; // of the guard's connections
 };
 
 } // namespace orvanta

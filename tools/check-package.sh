@@ -40,9 +40,23 @@ verdict() {
 
 echo "check-package: $deb"
 
-# Informational tags are shown; errors and warnings fail.
-out=$(lintian --display-info --fail-on error,warning "$deb" 2>&1)
+# Every tag is shown, the pedantic and experimental ones too; all but the informational ones fail.
+# The one informational tag left, binary-has-unneeded-section .comment, is the compiler's name and
+# version that GCC writes into the program, which CPack's strip keeps (Debian's dh_strip removes it).
+out=$(lintian --pedantic --display-info --display-experimental \
+    --fail-on error,warning,pedantic,experimental "$deb" 2>&1)
 verdict lintian $? "$out"
+
+# The program finds Qt where the system keeps it: no search path of its own.
+out=$(readelf -d "$root"/usr/bin/orvanta 2>&1)
+status=$?
+if grep -qE 'R(UN)?PATH' <<<"$out"; then
+    status=1
+    out=$(grep -E 'R(UN)?PATH' <<<"$out")
+else
+    out="usr/bin/orvanta: no RUNPATH or RPATH"
+fi
+verdict "no RUNPATH" $status "$out"
 
 # The validator is silent on a good entry: any hint, warning or error fails.
 out=$(desktop-file-validate "$root"/usr/share/applications/*.desktop 2>&1)

@@ -2,9 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The README's commands on the Debian releases people install today, each in a fresh minimal root
 # made with debootstrap from this machine's Debian mirror: the project's packages installed by
-# tools/install-deps.sh, then `make test` and `make check-package`, with no locale set. Prints one
-# line per release with its test summary and the package's verdict; a release's whole output is
-# kept in build/releases/RELEASE.log.
+# tools/install-deps.sh, then `make test` and `make check-package`, with no locale set. In the root
+# of DIST_RELEASE (trixie, Debian 13, unless set otherwise) the source release is built as a
+# distribution builds it (tools/check-dist.sh: the README's Build-Depends alone, plain CMake,
+# offline, its tests and its install) in place of make test, before make check-package installs
+# its own packages; the other releases run make test. Prints one line per release with its test
+# summary and the package's verdict; a release's whole output is kept in build/releases/RELEASE.log.
 #   tools/check-releases.sh [RELEASE ...]   trixie (Debian 13) and testing by default
 #   tools/check-releases.sh --prepare [RELEASE ...]
 #                                           only makes the roots, installs their packages and builds
@@ -32,80 +35,71 @@ mkdir -p build/releases
 exec 9>build/releases/.lock
 flock -n 9 || { echo "check-releases: waiting for the run under way to end" >&2; flock 9; }
 tools/install-deps.sh --releases || exit 1
+. tools/roots.sh
+. tools/check-dist.sh
+DIST_RELEASE=${DIST_RELEASE:-trixie}
+version=$(sed -n 's/^project(Orvanta VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+tarball=build/releases/orvanta-$version.tar.xz
+tools/dist.sh "$version" "$tarball" || exit 1
 
-# The Debian mirror this machine installs from (its first deb.debian.org-style URI that is not the
-# security archive's), or Debian's own.
-mirror() {
-    local uri
-    uri=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources 2>/dev/null |
-        sed -nE 's#^(deb[[:space:]]+(\[[^]]*\][[:space:]]+)?|URIs:[[:space:]]+)(https?://[^[:space:]]*/debian)/?([[:space:]].*)?$#\3#p' |
-        head -n 1)
-    echo "${uri:-http://deb.debian.org/debian}"
-}
-
-# inside ROOT COMMAND: runs COMMAND with sh in ROOT, in a mount namespace of its own that holds the
-# root's /proc, /sys and /dev, with nothing in its environment but a path, a home, the build's
-# epoch and its parallel jobs where those are set: no locale.
-inside() {
-    unshare --mount --propagation private sh -c '
-        set -e
-        mount -t proc proc "$1/proc"
-        mount -t sysfs sys "$1/sys"
-        mount --rbind /dev "$1/dev"
-        mount -t tmpfs shm "$1/dev/shm"
-        exec chroot "$1" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
-            SOURCE_DATE_EPOCH="$3" ${4:+CMAKE_BUILD_PARALLEL_LEVEL="$4"} sh -c "$2"' \
-        inside "$1" "$2" "$SOURCE_DATE_EPOCH" "${CMAKE_BUILD_PARALLEL_LEVEL:-}"
-}
-
-# remove ROOT: removes a root made here, on this file system only (never through a mount).
-remove() {
-    if grep -qF " $(realpath -m "$1")/" /proc/self/mountinfo; then
-        echo "check-releases: $1 has mounts in this namespace; not removed" >&2
-        return 1
-    fi
-    rm -rf --one-file-system "$1"
-}
-
-# make_root RELEASE ROOT LOG: a fresh minimal root of RELEASE, ready for apt.
-make_root() {
-    remove "$2" || exit 1
-    # Debian 12's debootstrap has no script for testing's code name; sid's fits every later one.
-    local script=/usr/share/debootstrap/scripts/$1
-    [ -e "$script" ] || script=/usr/share/debootstrap/scripts/sid
-    debootstrap --variant=minbase --include=make,ca-certificates "$1" "$2" "$source_mirror" "$script" >>"$3" 2>&1 ||
-        return 1
-    # A snapshot of testing may be past the Valid-Until date of its Release file.
-    echo 'Acquire::Check-Valid-Until "false";' >"$2/etc/apt/apt.conf.d/99check-releases"
-    # The root is thrown away afterwards: dpkg need not wait for each file to reach the disk.
-    echo force-unsafe-io >"$2/etc/dpkg/dpkg.cfg.d/99check-releases"
-    cp /etc/resolv.conf "$2/etc/resolv.conf"
-}
-
-# install_packages ROOT LOG: the sources as they stand now into ROOT (beside a build made there
-# already, which then builds only what changed since), then the packages they ask for.
+# install_packages ROOT LOG SET...: the sources as they stand now into ROOT (beside a build made
+# there already, which then builds only what changed since), then the packages of those sets of
+# tools/install-deps.sh.
 install_packages() {
-    mkdir -p "$1/src" && find "$1/src" -mindepth 1 -maxdepth 1 ! -name build -exec rm -rf {} + || return 1
-    git ls-files -z --cached --others --exclude-standard | tar --null -T - -cf - | tar -xf - -C "$1/src"
-    inside "$1" 'cd /src && tools/install-deps.sh' >>"$2" 2>&1
+    local root=$1 log=$2
+    shift 2
+    mkdir -p "$root/src" && find "$root/src" -mindepth 1 -maxdepth 1 ! -name build -exec rm -rf {} + || return 1
+    git ls-files -z --cached --others --exclude-standard | tar --null -T - -cf - | tar -xf - -C "$root/src"
+    inside "$root" "cd /src && tools/install-deps.sh $*" >>"$log" 2>&1
+}
+
+# checks RELEASE ROOT LOG: the checks of one root, in turn; step names the one under way, and is
+# done once all have passed. The source release's root takes only its build dependencies before it
+# is built; the others take every package that make test and make check-package install.
+checks() {
+    if [ "$1" = "$DIST_RELEASE" ]; then
+        step=packages
+        dist_packages "$2" "$3" || return
+        step=dist
+        dist_build "$2" "$tarball" "$3" && dist_test "$2" "$tarball" "$3" || return
+        step=packages
+        install_packages "$2" "$3" --package || return
+    else
+        step=packages
+        install_packages "$2" "$3" --test --package || return
+        step=test
+        inside "$2" 'cd /src && make test' >>"$3" 2>&1 || return
+    fi
+    step=check-package
+    inside "$2" 'cd /src && make check-package' >>"$3" 2>&1 || return
+    step=done
 }
 
 source_mirror=$(mirror)
 
 # A prepared root whose packages are in is marked ready; a check makes any other again. Once every
-# root has its packages, the build that make test makes is begun in each (a check's make test then
-# builds what is left, and tests).
+# root has its packages, the build that make test makes (or the source release's) is begun in each
+# (a check then builds what is left, and tests).
 if [ $prepare_only -eq 1 ]; then
     for release in "$@"; do
         root=build/releases/$release
         rm -f "$root.ready"
         : >"$root.log"
-        make_root "$release" "$root" "$root.log" && install_packages "$root" "$root.log" && touch "$root.ready"
+        make_root "$release" "$root" "$root.log" || continue
+        if [ "$release" = "$DIST_RELEASE" ]; then
+            dist_packages "$root" "$root.log" && touch "$root.ready"
+        else
+            install_packages "$root" "$root.log" --test --package && touch "$root.ready"
+        fi
     done
     for release in "$@"; do
         root=build/releases/$release
-        [ -e "$root.ready" ] &&
+        [ -e "$root.ready" ] || continue
+        if [ "$release" = "$DIST_RELEASE" ]; then
+            dist_build "$root" "$tarball" "$root.log"
+        else
             inside "$root" 'cd /src && cmake --preset tests && cmake --build --preset tests' >>"$root.log" 2>&1
+        fi
     done
     exit 0
 fi
@@ -120,23 +114,28 @@ for release in "$@"; do
     step=root
     if [ -e "$root.ready" ] || { : >"$log" && make_root "$release" "$root" "$log"; }; then
         rm -f "$root.ready"
-        step=packages
         # A prepared root takes the sources as they are now, and anything they came to ask for since.
-        if install_packages "$root" "$log"; then
-            step=test
-            if inside "$root" 'cd /src && make test' >>"$log" 2>&1; then
-                step=check-package
-                inside "$root" 'cd /src && make check-package' >>"$log" 2>&1 && step=done
-            fi
-        fi
+        checks "$release" "$root" "$log"
         name=$(. "$root/etc/os-release" 2>/dev/null && echo "$PRETTY_NAME")
         versions=$(inside "$root" 'dpkg-query -W -f "Qt \${Version}" qt6-base-dev 2>/dev/null; echo; g++ -dumpfullversion 2>/dev/null' 2>/dev/null |
             sed 's/+dfsg.*//; s/^\([0-9]\)/g++ \1/' | paste -sd, - | sed 's/,/, /g')
     fi
     tests=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1)
     package=$(grep -E '^check-package: (all checks passed|FAILED)' "$log" | tail -n 1)
+    if [ "$release" = "$DIST_RELEASE" ]; then
+        tests="the source release: $(dist_summary "$log")"
+        # The tarball must come out the same when made again.
+        if tools/dist.sh "$version" "$tarball.again" 2>/dev/null && cmp -s "$tarball" "$tarball.again"; then
+            tests="the source release, the same when made again: $(dist_summary "$log")"
+        elif [ $step = done ]; then
+            step=dist-again
+        fi
+        rm -f "$tarball.again"
+    fi
     case $step in
     done) line="$tests; $package" ;;
+    dist) line="the source release's build failed: $(dist_summary "$log")" ;;
+    dist-again) line="$tests; $package; but the tarball made again came out different" ;;
     root) line="its root could not be made from $source_mirror" ;;
     packages) line="its packages could not be installed" ;;
     test) line="make test failed: ${tests:-it did not build}" ;;

@@ -16,7 +16,6 @@
 #include "window/access/Accessibility.h"
 #include "window/controls/PictureBox.h"
 #include "window/controls/Placement.h"
-#include "window/controls/ProgramStyle.h"
 #include "window/controls/ScrollBar.h"
 #include "window/controls/WindowFont.h"
 #include "window/controls/WindowFrame.h"
@@ -31,7 +30,6 @@ Form1::Form1(std::optional<Screen> givenScreen)
     // Before the title and the first control: Qt keeps the interface it first makes for each, and
     // from Qt 6.8 on the news of a new title makes the window's own.
     InstallAccessibility();
-    UseProgramStyle(); // before the menu bar, which asks it for an arrow as it is made
     setObjectName("Form1");
     setWindowTitle("Orvanta 2.0");
     setWindowIcon(ProgramIcon()); // the sun, at every size the desktop may ask for

@@ -66,6 +66,8 @@ int main(int argc, char* argv[])
         return 1;
     // Another program's requests for several clipboard conversions at once (MULTIPLE) are answered by
     // the guard from one reading of their list: Qt's own answer corrupts memory when the list is odd.
+    // As the event loop ends, the guard hands the clipboard to a clipboard manager while it still
+    // answers, before the form and the application go (export/SelectionGuard.h).
     orvanta::SelectionGuard guard;
     // Wayland matches the window to its menu entry by this name (dist/org.example.orvanta.desktop).
     QGuiApplication::setDesktopFileName("org.example.orvanta");

@@ -30,7 +30,7 @@ for tool in Xvfb openbox xdotool xclip xrdb valgrind callgrind_control; do
         exit 1
     }
 done
-build=${1:-build/release}
+build=${1:-build/tests}
 baseline=${2:-}
 [ -x "$build/window/orvanta" ] || { echo "end-to-end: no program at $build/window/orvanta" >&2; exit 1; }
 [ -x "$build/bench/bare/bare-window" ] || { echo "end-to-end: no bare window at $build/bench/bare/bare-window" >&2; exit 1; }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Copy menu: the coordinates text byte for byte, and what each command leaves on the clipboard.
 #include "export/Clipboard.h"
+#include "export/PictureData.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -136,7 +137,7 @@ TEST_F(Clipboard, PictureIsTheOnlyItemWithAllItsDevicePixels)
 {
     const QImage picture = Picture();
     CopyImage(picture);
-    EXPECT_EQ(Formats(), QStringList { "application/x-qt-image" });
+    EXPECT_EQ(Formats(), WrittenImageTypes());
     const QImage copied = QGuiApplication::clipboard()->image();
     EXPECT_EQ(copied.size(), QSize(200, 100));
     EXPECT_EQ(copied.devicePixelRatio(), 2.0);
@@ -151,7 +152,7 @@ TEST_F(Clipboard, EachCopyReplacesTheOther)
     EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
 
     CopyImage(Picture());
-    EXPECT_EQ(Formats(), QStringList { "application/x-qt-image" });
+    EXPECT_EQ(Formats(), WrittenImageTypes());
     EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
 }
 
@@ -172,7 +173,7 @@ TEST_F(Clipboard, PictureAndItsDrawingAreOneItemAndThePictureIsAsAlone)
     const QImage alone = QGuiApplication::clipboard()->image();
     const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"50\"/>";
     CopyImage(Picture(), svg);
-    EXPECT_EQ(Formats(), (QStringList { "application/x-qt-image", "image/svg+xml" }));
+    EXPECT_EQ(Formats(), QStringList { "image/svg+xml" } + WrittenImageTypes());
     const QImage copied = QGuiApplication::clipboard()->image();
     EXPECT_EQ(copied, alone);
     EXPECT_EQ(copied.devicePixelRatio(), alone.devicePixelRatio());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The coordinates as an HTML table, read back by Qt's HTML reader: the same paragraphs and the
-// same fields as the comma-separated text, for real days, with HTML's special characters escaped.
+// same fields as the comma-separated text, for real days, with HTML's special characters escaped;
+// and each number carried as a value that spreadsheets read whatever their language.
 #include "export/Clipboard.h"
 
 #include <QStringDecoder>
@@ -10,6 +11,7 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <gtest/gtest.h>
+#include <regex>
 
 #include "solar/Solar.h"
 #include "tests/support/ReadyState.h"
@@ -110,6 +112,36 @@ INSTANTIATE_TEST_SUITE_P(Days, CoordinatesTable,
         Day { "South65InJune", -65, 6, 22, "Jun 22", 5 },
         Day { "BelowTheHorizonAtBothEnds", -47.2f, 3, 19, "Mar 19", 0 }),
     [](const auto& day) { return std::string(day.param.name); });
+
+// Every data cell carries its own text as LibreOffice's sdval and Excel's x:num, with sdnum's format
+// in English (language 1033) at the text's decimals: two for the hour, one for each angle. The
+// header cells carry none of them, and Excel's namespace is declared.
+TEST(CoordinatesTable, EachNumberCarriesItsValueForSpreadsheets)
+{
+    const State s = test::DayOf(48, 6, 22);
+    const std::string html = CoordinatesHtml(s, "Jun 22", kDeclination);
+    const auto lines = test::SplitLines(CoordinatesText(s, "Jun 22", kDeclination));
+    EXPECT_NE(html.find("<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\">"), std::string::npos);
+    EXPECT_EQ(html.find("<th "), std::string::npos) << "header cells are text";
+
+    const std::regex cell("<td( [^>]*)?>([^<]*)</td>");
+    std::vector<std::string> attributes, texts;
+    for (std::sregex_iterator i(html.begin(), html.end(), cell), end; i != end; ++i) {
+        attributes.push_back((*i)[1]);
+        texts.push_back((*i)[2]);
+    }
+    std::vector<std::string> fields;
+    for (std::size_t r = 4; r < lines.size(); ++r) // after the title, the latitude, a blank and the header
+        for (const auto& field : Fields(lines[r]))
+            fields.push_back(field);
+    ASSERT_EQ(texts, fields) << "one cell per field of the text, in its order";
+    constexpr const char* formats[] = { "0.00", "0.0", "0.0" };
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        EXPECT_EQ(attributes[i],
+            " sdval=\"" + fields[i] + "\" sdnum=\"1033;0;" + formats[i % 3] + "\" x:num=\"" + fields[i]
+                + "\"")
+            << "cell " << i << ", " << fields[i];
+}
 
 TEST(CoordinatesTable, NegativeAltitudesKeepTheirSign)
 {

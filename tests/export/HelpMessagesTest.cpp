@@ -137,6 +137,17 @@ Seen Show(const Message& m, const std::function<void(QDialog*)>& close)
     window.show();
     Seen seen;
     QTimer::singleShot(0, &window, [&] {
+        // Once this has run, a box still open was left open: it is shut, so that the test fails
+        // instead of hanging.
+        QMetaObject::invokeMethod(
+            &window,
+            [&seen] {
+                if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                    seen.forcedShut = true;
+                    box->done(QDialog::Rejected);
+                }
+            },
+            Qt::QueuedConnection);
         auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!box)
             return;
@@ -172,13 +183,6 @@ Seen Show(const Message& m, const std::function<void(QDialog*)>& close)
             seen.labelWidth = contents.width();
         }
         close(box);
-    });
-    // Should the box not close, shut it so that the test fails instead of hanging.
-    QTimer::singleShot(3000, &window, [&] {
-        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            seen.forcedShut = true;
-            box->done(QDialog::Rejected);
-        }
     });
     ShowMessage(&window, m);
     return seen;

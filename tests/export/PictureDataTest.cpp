@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The picture on the clipboard: its PNG decodes to the picture's pixels and is made once, when a
-// program first asks for it, then kept until the next copy; the drawing beside it is written when
-// first asked for, once; the formats offered are those of the bitmap and the drawing.
+// The picture on the clipboard: every format it lists is its own answer, and each is what it says
+// (the drawing as SVG, the program's PNG, Qt's other image formats), with no image held for a
+// platform to encode in its place; the PNG is made once and kept until the next copy, the drawing
+// written when first asked for, once; a reader in the program still gets the image itself.
 #include "export/PictureData.h"
 #include "export/Clipboard.h"
 #include "export/PngWriter.h"
@@ -31,18 +32,15 @@ QImage Sample(int seed, qreal ratio = 2)
     return image;
 }
 
-QImage Decoded(const QByteArray& png)
+QImage Decoded(const QByteArray& bytes, const char* format = "png")
 {
     QBuffer buffer;
-    buffer.setData(png);
-    QImageReader reader(&buffer, "png");
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, format);
     return reader.read();
 }
 
-const PictureData* OnTheClipboard()
-{
-    return dynamic_cast<const PictureData*>(QGuiApplication::clipboard()->mimeData());
-}
+const char* const drawingBytes = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"301\" height=\"173\"/>\n";
 
 class PictureCopy : public ::testing::Test {
 protected:
@@ -66,37 +64,67 @@ TEST(Png, DecodesToThePixelsAndTheDensityOfTheImage)
     }
 }
 
-TEST_F(PictureCopy, ItsPngIsMadeWhenFirstAskedForAndKeptUntilTheNextCopy)
+// Qt lists the formats it writes PNG first; BMP and the Netpbm formats are Qt Gui's own writers.
+TEST(WrittenImageTypes, PngFirstThenQtsOtherWriters)
+{
+    const QStringList types = WrittenImageTypes();
+    ASSERT_FALSE(types.isEmpty());
+    EXPECT_EQ(types.first(), "image/png");
+    for (const char* type : { "image/bmp", "image/ppm", "image/pbm" })
+        EXPECT_TRUE(types.contains(QString::fromLatin1(type))) << type;
+    EXPECT_FALSE(types.contains("image/svg+xml")) << "Qt writes no SVG";
+}
+
+// Qt's Wayland plugin answers every image/* type of an item holding an image by encoding that image
+// itself, so the item holds none: each type it lists is asked of it, and is what it says.
+TEST_F(PictureCopy, EveryTypeIsItsOwnAnswerAndWhatItSays)
+{
+    const QImage picture = Sample(6);
+    CopyImage(picture, QByteArray(drawingBytes));
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    EXPECT_FALSE(data->hasImage()) << "an image held for Qt would be encoded by Qt in every image type";
+    EXPECT_EQ(data->formats().join(' ').toStdString(),
+        ("image/svg+xml " + WrittenImageTypes().join(' ')).toStdString());
+
+    EXPECT_EQ(data->data(QStringLiteral("image/svg+xml")), drawingBytes);
+    EXPECT_EQ(data->data(QStringLiteral("image/png")), PngOf(picture)) << "the program's PNG, not Qt's";
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    for (const QString& type : WrittenImageTypes()) {
+        const QByteArray format = type.mid(6).toLatin1();
+        const QImage image = Decoded(data->data(type), format.constData());
+        EXPECT_FALSE(image.isNull()) << type.toStdString() << " reads as an image of that format";
+        if (type == "image/bmp" || type == "image/ppm" || type == "image/png") { // lossless, in colour
+            EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32), rgb) << type.toStdString();
+        }
+    }
+    EXPECT_TRUE(data->data(QStringLiteral("image/no-such-format")).isEmpty());
+    EXPECT_TRUE(data->data(QStringLiteral("text/plain")).isEmpty());
+}
+
+TEST_F(PictureCopy, ItsPngIsMadeOnceAndKeptUntilTheNextCopy)
 {
     const QImage first = Sample(1);
     CopyImage(first);
-    ASSERT_NE(OnTheClipboard(), nullptr);
-    EXPECT_EQ(OnTheClipboard()->PngsMade(), 0) << "the copy itself makes none";
     const QByteArray png = QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("image/png"));
     EXPECT_EQ(
         Decoded(png).convertToFormat(QImage::Format_RGB32), first.convertToFormat(QImage::Format_RGB32));
     const QByteArray again = QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("image/png"));
     EXPECT_EQ(again, png);
     EXPECT_EQ(again.constData(), png.constData()) << "the same bytes, not made again";
-    EXPECT_EQ(OnTheClipboard()->PngsMade(), 1);
 
     const QImage second = Sample(2);
     CopyImage(second);
-    EXPECT_EQ(OnTheClipboard()->PngsMade(), 0);
     const QByteArray next = QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("image/png"));
     EXPECT_NE(next, png);
     EXPECT_EQ(
         Decoded(next).convertToFormat(QImage::Format_RGB32), second.convertToFormat(QImage::Format_RGB32));
 }
 
-TEST_F(PictureCopy, AsBytesTheImageIsItsPngAndAsAnImageItIsItself)
+TEST_F(PictureCopy, AReaderInTheProgramGetsTheImageItself)
 {
     const QImage picture = Sample(3);
     CopyImage(picture);
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    EXPECT_EQ(data->data(QStringLiteral("application/x-qt-image")), data->data(QStringLiteral("image/png")));
-    EXPECT_EQ(OnTheClipboard()->PngsMade(), 1);
-    const QImage image = qvariant_cast<QImage>(data->imageData());
+    const QImage image = QGuiApplication::clipboard()->image();
     EXPECT_EQ(image, picture);
     EXPECT_EQ(image.devicePixelRatio(), 2.0);
 }
@@ -106,25 +134,23 @@ TEST_F(PictureCopy, TheDrawingIsWrittenWhenFirstAskedForAndOnce)
     int written = 0;
     CopyImage(Sample(4), [&written] {
         ++written;
-        return QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"301\" height=\"173\"/>\n");
+        return QByteArray(drawingBytes);
     });
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    EXPECT_EQ(data->formats(), (QStringList { "application/x-qt-image", "image/svg+xml" }));
     EXPECT_TRUE(data->hasFormat(QStringLiteral("image/svg+xml")));
     EXPECT_EQ(written, 0) << "not for the copy, nor for the formats";
     const QByteArray svg = data->data(QStringLiteral("image/svg+xml"));
-    EXPECT_EQ(svg, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"301\" height=\"173\"/>\n");
-    EXPECT_EQ(data->data(QStringLiteral("image/svg+xml")), svg);
+    EXPECT_EQ(svg, drawingBytes);
+    const QByteArray again = data->data(QStringLiteral("image/svg+xml"));
+    EXPECT_EQ(again.constData(), svg.constData()) << "the same bytes, not written again";
     EXPECT_EQ(written, 1);
-    EXPECT_EQ(OnTheClipboard()->DrawingsWritten(), 1);
-    EXPECT_EQ(OnTheClipboard()->PngsMade(), 0) << "the drawing needs no bitmap";
 }
 
 TEST_F(PictureCopy, WithoutADrawingOnlyTheBitmapIsOffered)
 {
     CopyImage(Sample(5));
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    EXPECT_EQ(data->formats(), QStringList { "application/x-qt-image" });
+    EXPECT_EQ(data->formats().join(' ').toStdString(), WrittenImageTypes().join(' ').toStdString());
     EXPECT_FALSE(data->hasFormat(QStringLiteral("image/svg+xml")));
     EXPECT_TRUE(data->data(QStringLiteral("image/svg+xml")).isEmpty());
 }

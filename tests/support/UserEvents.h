@@ -20,6 +20,7 @@
 #include <random>
 #include <string>
 
+#include "tests/support/Waits.h"
 #include "window/Form1.h"
 #include "window/controls/ScrollBar.h"
 
@@ -139,10 +140,10 @@ inline void SendMouse(QWidget* to, QEvent::Type type, QPoint at, Qt::MouseButton
 inline void ChooseFromCopyMenu(Form1& form, Qt::Key item)
 {
     QTest::keyClick(&form, Qt::Key_C, Qt::AltModifier);
-    if (QTest::qWaitFor([&] { return form.Mcop1->isVisible(); }, 1000))
+    if (QTest::qWaitFor([&] { return form.Mcop1->isVisible(); }, patience))
         QTest::keyClick(form.Mcop1, item);
     // A menu that did not open or close shows in what the clipboard holds afterwards.
-    static_cast<void>(QTest::qWaitFor([&] { return !form.Mcop1->isVisible(); }, 1000));
+    static_cast<void>(QTest::qWaitFor([&] { return !form.Mcop1->isVisible(); }, patience));
     QApplication::processEvents(); // the platform's own news of the closed menu first
     form.activateWindow();
     static_cast<void>(QTest::qWaitForWindowActive(&form));

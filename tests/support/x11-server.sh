@@ -17,3 +17,14 @@ stop_server() {
     done
     wait "$1" 2>/dev/null
 }
+
+# written FILE PID: waits until process PID has written FILE (not empty) or has ended, a minute at
+# the most, a busy machine's patience; true once FILE is written.
+written() {
+    local tries=0
+    while [ ! -s "$1" ] && running "$2" && [ $tries -lt 600 ]; do
+        sleep 0.1
+        tries=$((tries + 1))
+    done
+    [ -s "$1" ]
+}

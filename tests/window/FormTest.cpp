@@ -20,6 +20,7 @@
 
 #include "FormFixture.h"
 #include "state/Numeric.h"
+#include "tests/support/Waits.h"
 #include "window/controls/ImageBox.h"
 #include "window/controls/PictureBox.h"
 #include "window/controls/Placement.h"
@@ -318,14 +319,16 @@ TEST_F(FormTest, AltHOpensHelpAndAltXClosesTheWindow)
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     QTest::keyClick(&form, Qt::Key_H, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.MHelp->isVisible(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.MHelp->isVisible(); }, test::patience));
     QTest::keyClick(form.MHelp, Qt::Key_Escape);
     QTest::keyClick(form.MHelp, Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.MHelp->isVisible(); }, 1000)) << "Escape closes the menu";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.MHelp->isVisible(); }, test::patience))
+        << "Escape closes the menu";
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     QTest::keyClick(&form, Qt::Key_X, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }, 1000)) << "closed without a question";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }, test::patience))
+        << "closed without a question";
 }
 
 TEST_F(FormTest, CopyPutsTheCoordinatesOrTheDiagramOnTheClipboard)

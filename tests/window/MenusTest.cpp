@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Copy and Exit commands of the menu bar, on the window as it stands.
+// The Copy and Exit commands of the menu bar, on the window as it stands, and the bar's arrow for
+// the entries a narrow window has no room for.
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTest>
+#include <QToolButton>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
@@ -91,7 +96,7 @@ TEST_F(Menus, ThePictureCopyAddsTheDrawingOfThePicturesSizeAndChangesNothing)
         form.CopPic->trigger();
         const QMimeData* data = QApplication::clipboard()->mimeData();
         ASSERT_NE(data, nullptr);
-        EXPECT_EQ(data->formats(), (QStringList { "application/x-qt-image", "image/svg+xml" }));
+        EXPECT_EQ(data->formats().mid(0, 2), (QStringList { "image/svg+xml", "image/png" }));
         QXmlStreamReader svg(data->data("image/svg+xml"));
         ASSERT_TRUE(svg.readNextStartElement());
         EXPECT_EQ(svg.name(), u"svg");
@@ -144,6 +149,34 @@ TEST_F(Menus, ExitClosesTheWindowInEveryView)
         window.Sair->trigger();
         EXPECT_FALSE(window.isVisible()) << (shadow ? "in shadow mode" : "in the year view");
     }
+}
+
+// Made narrower than its menu bar's entries, the window shows those that fit and an arrow that
+// offers the rest; at its own width it needs no arrow.
+TEST_F(Menus, ANarrowWindowShowsAnArrowForTheEntriesThatDoNotFit)
+{
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QMenuBar& bar = *form.menuBar();
+    const auto* arrow = bar.findChild<QToolButton*>();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_FALSE(arrow->isVisible()) << "every entry fits";
+
+    const int entries = bar.actionGeometry(form.Sair).right(); // Exit is the last
+    form.resize(entries / 2, form.height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return arrow->isVisible(); }))
+        << "no arrow at " << form.width() << " pixels";
+    ASSERT_NE(arrow->menu(), nullptr);
+    EXPECT_TRUE(arrow->menu()->actions().contains(form.Sair)) << "Exit is offered by the arrow";
+    EXPECT_LE(arrow->geometry().right(), bar.width()) << "the arrow lies on the bar";
+    // The arrow is drawn: the style's picture, not a blank button.
+    const QImage picture = arrow->icon().pixmap(arrow->iconSize()).toImage();
+    ASSERT_FALSE(picture.isNull());
+    bool drawn = false;
+    for (int y = 0; y < picture.height() && !drawn; ++y)
+        for (int x = 0; x < picture.width() && !drawn; ++x)
+            drawn = qAlpha(picture.pixel(x, y)) > 0;
+    EXPECT_TRUE(drawn);
 }
 
 } // namespace

@@ -224,8 +224,8 @@ protected:
             return;
         }
         if (copy == UserEvent::Kind::CopyPicture) {
-            d.Check("clipboard formats", data->formats().join(' ').toStdString(),
-                std::string("application/x-qt-image image/svg+xml"));
+            d.Check("clipboard formats", data->formats().mid(0, 2).join(' ').toStdString(),
+                std::string("image/svg+xml image/png"));
             const QImage copied = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
             d.Check("copied picture is Picture1's image",
                 copied == form.Picture1->Canvas().Image().convertToFormat(QImage::Format_RGB32), true);

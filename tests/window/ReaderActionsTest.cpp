@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "FormFixture.h"
+#include "tests/support/Waits.h"
 #include "window/Form1.h"
 #include "window/controls/PictureBox.h"
 #include "window/controls/ScrollBar.h"
@@ -37,16 +38,30 @@ QAccessibleInterface* Entry(QWidget* menu, QAction* action)
 
 QDialog* OpenBox() { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); }
 
-// Closes any box still open after a while, so that a test that fails cannot hang.
-void CloseBoxesLater(int milliseconds)
-{
-    QTimer::singleShot(milliseconds, QCoreApplication::instance(), [] {
-        while (QDialog* box = OpenBox()) {
-            ADD_FAILURE() << "a box was left open: " << box->windowTitle().toStdString();
-            box->reject();
-        }
-    });
-}
+// Each box the window opens, noted as it is shown and closed again as soon as it is, but for the
+// first while keepFirst holds.
+class Boxes final : public QObject {
+public:
+    explicit Boxes(bool keepFirst = false)
+        : keep(keepFirst)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* box = qobject_cast<QDialog*>(object);
+        if (!box || event->type() != QEvent::Show)
+            return false;
+        shown << box->windowTitle();
+        if (!keep || shown.size() > 1)
+            QMetaObject::invokeMethod(box, &QDialog::reject, Qt::QueuedConnection);
+        return false;
+    }
+    QStringList shown;
+
+private:
+    bool keep;
+};
 
 class ReaderActions : public ::testing::Test {
 protected:
@@ -70,7 +85,7 @@ TEST_F(ReaderActions, WhileAHelpMessageIsOpenTheWindowRefusesEveryAction)
     const QString& focus = QAccessibleActionInterface::setFocusAction();
     const QString& showMenu = QAccessibleActionInterface::showMenuAction();
     QWidget* const focused = form.focusWidget();
-    int stacked = 0; // boxes opened on top of the glossary
+    Boxes boxes(true); // the glossary stays open; any box stacked on it is closed as it shows
     const struct {
         const char* what;
         QAccessibleInterface* face;
@@ -85,7 +100,7 @@ TEST_F(ReaderActions, WhileAHelpMessageIsOpenTheWindowRefusesEveryAction)
         { "Year pressed", Face(form.Command2), press, [&] { return form.state.diagramMode != 1; } },
         { "the Help menu opened", Entry(form.menuBar(), form.MHelp->menuAction()), showMenu,
             [&] { return form.MHelp->isVisible(); } },
-        { "About pressed", Entry(form.MHelp, form.Sobre), press, [&] { return stacked > 0; } },
+        { "About pressed", Entry(form.MHelp, form.Sobre), press, [&] { return boxes.shown.size() > 1; } },
         { "Coordinates copied", Entry(form.Mcop1, form.CopTab), press,
             [] { return QApplication::clipboard()->text() != "before"; } },
         { "Exit pressed", Entry(form.menuBar(), form.Sair), press, [&] { return !form.isVisible(); } },
@@ -101,16 +116,11 @@ TEST_F(ReaderActions, WhileAHelpMessageIsOpenTheWindowRefusesEveryAction)
                 a.face->valueInterface()->setCurrentValue(10);
             } else {
                 EXPECT_TRUE(a.face->actionInterface()->actionNames().isEmpty()) << "actions on offer";
-                // A box stacked on the glossary is closed again, once it has been seen.
-                QTimer::singleShot(0, &form, [glossary, &stacked] {
-                    if (QDialog* box = OpenBox(); box && box != glossary) {
-                        ++stacked;
-                        box->reject();
-                    }
-                });
                 a.face->actionInterface()->doAction(a.action);
             }
-            QTest::qWait(250); // longer than a pressed button stays down
+            // All the action set in motion has run: what it posted, and a pressed button's click,
+            // which comes when the button has been down for 100 ms.
+            ASSERT_TRUE(test::RunTimersDueWithin(250));
             EXPECT_FALSE(a.reacted()) << "the window reacted";
             form.MHelp->hide();
             form.show();
@@ -120,9 +130,10 @@ TEST_F(ReaderActions, WhileAHelpMessageIsOpenTheWindowRefusesEveryAction)
             = Face(glossary->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
         EXPECT_TRUE(ok->actionInterface()->actionNames().contains(press));
         ok->actionInterface()->doAction(press);
-        closed = QTest::qWaitFor([] { return !OpenBox(); }, 2000);
+        closed = QTest::qWaitFor([] { return !OpenBox(); }, test::patience);
+        if (!closed)
+            glossary->reject(); // so that the test goes on
     });
-    CloseBoxesLater(10000);
     form.MGlossary->trigger();
     EXPECT_TRUE(closed) << "OK pressed by a reader closes the box";
 
@@ -134,7 +145,8 @@ TEST_F(ReaderActions, WhileAHelpMessageIsOpenTheWindowRefusesEveryAction)
     EXPECT_NE(form.Check3->isChecked(), checked);
     QApplication::clipboard()->setText("before");
     Entry(form.Mcop1, form.CopTab)->actionInterface()->doAction(press);
-    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::clipboard()->text() != "before"; }, 2000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([] { return QApplication::clipboard()->text() != "before"; }, test::patience));
 }
 
 // A reader waits for its press to return, and the box of a Help entry returns only once it is
@@ -144,19 +156,12 @@ TEST_F(ReaderActions, AHelpEntryPressedByAReaderOpensItsBoxAfterThePressHasRetur
     const auto entries = test::HelpEntries(form);
     for (const auto& e : entries) {
         SCOPED_TRACE(e.title);
-        QStringList shown;
-        QTimer closer; // runs inside the box's own event loop too
-        QObject::connect(&closer, &QTimer::timeout, &closer, [&shown] {
-            if (QDialog* box = OpenBox()) {
-                shown << box->windowTitle();
-                box->accept();
-            }
-        });
-        closer.start(10);
+        Boxes boxes; // closed as soon as shown, inside the press too if it opened the box there
         Entry(form.MHelp, e.entry)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        EXPECT_TRUE(shown.isEmpty()) << "the press returned only after the box was closed";
-        EXPECT_TRUE(QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, 2000)) << "no box opened";
-        EXPECT_EQ(shown, QStringList { e.title });
+        EXPECT_TRUE(boxes.shown.isEmpty()) << "the press returned only after the box was closed";
+        EXPECT_TRUE(QTest::qWaitFor([&boxes] { return !boxes.shown.isEmpty(); }, test::patience))
+            << "no box opened";
+        EXPECT_EQ(boxes.shown, QStringList { e.title });
     }
 }
 

@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
+#include <QWindowStateChangeEvent>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "FormFixture.h"
+#include "tests/support/Waits.h"
 #include "window/controls/ImageBox.h"
 #include "window/controls/Placement.h"
 
@@ -83,6 +85,51 @@ TEST(RestoredWindow, MaximisingAndRestoringLaysNothingOutAgain)
         EXPECT_EQ(controls[i]->geometry(), before[static_cast<std::size_t>(i)]) << NameOf(controls[i]);
     EXPECT_EQ(form.refreshes.diagram, refreshes.diagram) << "nothing is redrawn";
     EXPECT_EQ(form.refreshes.table, refreshes.table);
+}
+
+// What Qt 6.4 on X11 tells a window of a maximise and a restore that the window system tells at
+// once: the restore comes with the state from before the maximise as its old one, as if the
+// window had never been maximised.
+class RestoreFromNowhere final : public QObject {
+public:
+    explicit RestoreFromNowhere(QWidget& window)
+        : to(window)
+    {
+        window.installEventFilter(this); // after the program's, so first to see each event
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::WindowStateChange || to.windowState() != Qt::WindowNoState
+            || !(static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMaximized))
+            return false;
+        QWindowStateChangeEvent fromNowhere(Qt::WindowNoState);
+        QCoreApplication::sendEvent(&to, &fromNowhere);
+        return true; // the event with the true old state goes no further
+    }
+
+private:
+    QWidget& to;
+};
+
+TEST(RestoredWindow, KeepsItsFrameInsideWhenTheRestoreSaysItWasNeverMaximised)
+{
+    QScreen& screen = *QGuiApplication::primaryScreen();
+    Form1 form(ScreenOf(screen));
+    form.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.showNormal();
+    const QRect area = screen.availableGeometry();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area.contains(form.frameGeometry()); }, test::patience));
+
+    RestoreFromNowhere nowhere(form);
+    form.showMaximized();
+    form.showNormal();
+    QApplication::processEvents(); // the window system's own news of both
+    // The window system gives the restored window back all the area, frame left out.
+    form.resize(area.size());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(form.frameGeometry()); }, test::patience))
+        << "the frame is " << form.frameGeometry().width() << " x " << form.frameGeometry().height()
+        << " in an area of " << area.width() << " x " << area.height();
 }
 
 } // namespace

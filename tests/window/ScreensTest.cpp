@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "FormFixture.h"
+#include "tests/support/Waits.h"
 #include "window/controls/PictureBox.h"
 #include "window/controls/ScrollBar.h"
 
@@ -412,7 +413,7 @@ TEST_P(RestoredWindow, KeepsItsFrameInsideTheAreaLeftToWindows)
     ASSERT_TRUE(QTest::qWaitFor([&] { return resizes.count > 0; })) << "restored to its own size";
     const QRect area = screen->availableGeometry();
     // Fitted once the window system has told the window its new size and frame.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(form.frameGeometry()); }, 2000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(form.frameGeometry()); }, test::patience))
         << "the frame is " << Text(form.frameGeometry()) << ", the area " << Text(area);
     // As large as the area; at a fractional device pixel ratio, where logical pixels round either
     // way, up to a pixel short on each side.

@@ -9,7 +9,7 @@
 #
 # The X server takes a free display number of its own (-displayfd). Needs xvfb and x11-xserver-utils.
 set -eu
-build=${1:-build/release}
+build=${1:-build/tests}
 states=${2:-500}
 for tool in Xvfb xrdb; do
     command -v "$tool" >/dev/null || { echo "on-x11: $tool is missing (apt-get install xvfb x11-xserver-utils)" >&2; exit 1; }

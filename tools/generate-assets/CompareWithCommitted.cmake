@@ -7,7 +7,7 @@ execute_process(COMMAND ${GENERATOR} ${SCRATCH} RESULT_VARIABLE status OUTPUT_QU
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "generate-assets failed: ${status}")
 endif()
-file(GLOB drawn RELATIVE ${SCRATCH} ${SCRATCH}/*.png ${SCRATCH}/*.bmp ${SCRATCH}/*.argb)
+file(GLOB drawn RELATIVE ${SCRATCH} ${SCRATCH}/*.png ${SCRATCH}/*.bmp)
 if(NOT drawn)
     message(FATAL_ERROR "generate-assets drew nothing into ${SCRATCH}")
 endif()

@@ -40,31 +40,6 @@ bool Save(const QImage& image, const QDir& folder, const char* name)
     return true;
 }
 
-// The pixels of a picture as the program's pixmaps hold them (premultiplied, read back from the
-// file just written, as Qt reads it), four bytes each: alpha, red, green and blue, row by row.
-// The program compiles them in (assets/EmbedPixels.cmake) and decodes nothing at start-up.
-bool SavePixels(const QDir& folder, const char* png, const char* name)
-{
-    const QImage image = QImage(folder.filePath(QString::fromLatin1(png)), "PNG")
-                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QByteArray bytes;
-    bytes.reserve(qsizetype { 4 } * image.width() * image.height());
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            for (int channel : { qAlpha(pixel), qRed(pixel), qGreen(pixel), qBlue(pixel) })
-                bytes.append(static_cast<char>(channel));
-        }
-    const QString path = folder.filePath(QString::fromLatin1(name));
-    QFile file(path);
-    if (image.isNull() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        std::fprintf(stderr, "generate-assets: cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s  %dx%d\n", qPrintable(path), image.width(), image.height());
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -81,11 +56,8 @@ int main(int argc, char* argv[])
 
     bool ok = true;
     for (int size : { 32, 48, 64, 128, 256 }) {
-        const QByteArray name = "orvanta-" + QByteArray::number(size);
-        const QByteArray png = name + ".png";
-        const QByteArray pixels = name + ".argb"; // the window's icon: the same pixels, ready to show
-        ok = Save(assets::DrawIcon(size), folder, png.constData()) && ok;
-        ok = SavePixels(folder, png.constData(), pixels.constData()) && ok;
+        const QByteArray name = "orvanta-" + QByteArray::number(size) + ".png";
+        ok = Save(assets::DrawIcon(size), folder, name.constData()) && ok;
     }
     const assets::Picture sky = assets::RenderSky();
     // The photograph as rows of palette indices, which the program reads without decompressing.

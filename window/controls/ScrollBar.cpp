@@ -69,10 +69,10 @@ void ScrollBar::Apply(Integer newMin, Integer newMax, Integer wanted)
     const Integer low = std::min(newMin, newMax);
     const Integer high = std::max(newMin, newMax);
     const Integer newValue = std::clamp(wanted, low, high);
-    const bool changed = newValue != value;
+    const bool changed = newValue != current;
     min = newMin;
     max = newMax;
-    value = newValue;
+    current = newValue;
     SyncSlider(); // quietly: the Change below is the only one
     if (changed)
         Changed();
@@ -86,7 +86,7 @@ void ScrollBar::SyncSlider()
         setRange(-high, -low);
     else
         setRange(low, high);
-    setValue(ToSlider(value));
+    setValue(ToSlider(current));
     adjusting = false;
 }
 
@@ -161,9 +161,9 @@ void ScrollBar::SliderValueChanged(int sliderValue)
     if (adjusting)
         return;
     const auto v = static_cast<Integer>(Mirrored() ? -sliderValue : sliderValue);
-    if (v == value)
+    if (v == current)
         return;
-    value = v;
+    current = v;
     Changed();
 }
 
@@ -220,7 +220,7 @@ void ScrollBar::mouseMoveEvent(QMouseEvent* event)
         = along(PartRect(QStyle::SC_ScrollBarSlider)) < along(PartRect(QStyle::SC_ScrollBarGroove));
     const bool moved = horizontal ? pointer.x() != pressedAt.x() : pointer.y() != pressedAt.y();
     if (!room || !moved)
-        setSliderPosition(ToSlider(value));
+        setSliderPosition(ToSlider(current));
 }
 
 void ScrollBar::paintEvent(QPaintEvent* event)

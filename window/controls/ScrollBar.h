@@ -41,13 +41,13 @@ public:
 
     Integer Min() const { return min; }
     Integer Max() const { return max; }
-    Integer Value() const { return value; }
+    Integer Value() const { return current; }
     Integer SmallChange() const { return static_cast<Integer>(singleStep()); }
     Integer LargeChange() const { return static_cast<Integer>(pageStep()); }
     bool Enabled() const { return isEnabled(); }
 
-    void SetMin(Integer newMin) { Apply(newMin, max, value); }
-    void SetMax(Integer newMax) { Apply(min, newMax, value); }
+    void SetMin(Integer newMin) { Apply(newMin, max, current); }
+    void SetMax(Integer newMax) { Apply(min, newMax, current); }
     void SetValue(Integer newValue) { Apply(min, max, newValue); }
     // The design settings in one step (at most one Change).
     void SetRange(Integer newMin, Integer newMax, Integer newValue) { Apply(newMin, newMax, newValue); }
@@ -61,7 +61,7 @@ public:
     // False while the slider inside holds a number that is not yet Value's (it has moved and Value
     // follows at once, or the layer is re-ordering its numbers): the toolkit's own notice of such a
     // move carries that inner number, and is no notice of Value.
-    bool Settled() const { return !adjusting && QScrollBar::value() == ToSlider(value); }
+    bool Settled() const { return !adjusting && QScrollBar::value() == ToSlider(current); }
 
 signals:
     void Change();
@@ -78,7 +78,8 @@ protected:
 
 private:
     // The inner slider's numbers are the layer's own (a mirrored bar holds them negated): its
-    // setters and readers are not for use from outside, where Min, Max and Value are.
+    // setters and readers, value() among them, are not for use from outside, where Min, Max and
+    // Value are.
     using QScrollBar::maximum;
     using QScrollBar::minimum;
     using QScrollBar::setMaximum;
@@ -87,7 +88,8 @@ private:
     using QScrollBar::setSliderPosition;
     using QScrollBar::setTracking;
     using QScrollBar::setValue;
-    using QScrollBar::sliderPosition; // (the field value below hides the slider's value())
+    using QScrollBar::sliderPosition;
+    using QScrollBar::value;
 
     // What the style paints from: the bar's size and state, the colours it paints with, its parts'
     // places and its ends. The window's activation and the way the focus last moved are left out
@@ -119,7 +121,7 @@ private:
 
     Integer min = 0;
     Integer max = 32767;
-    Integer value = 0;
+    Integer current = 0; // Value, between Min and Max
     bool adjusting = false; // the layer itself is setting the slider: no Change from it
     QPoint pointer; // where the held mouse button is, for paging
     QPoint pressedAt; // where it was pressed

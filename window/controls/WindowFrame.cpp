@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-#include <QWindowStateChangeEvent>
+#include <QWindow>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -17,18 +17,20 @@ namespace {
 
 constexpr const char* frameExtents = "_NET_FRAME_EXTENTS"; // where an X11 window manager tells a frame's size
 
-// The frame made the area, where it is larger.
+// The frame made the area, where it is larger. The frame is the one the window system has told of
+// last, as the window's handle has it: the widget's own frame geometry takes a new frame only when
+// the window is next moved or resized, and a window manager may tell the frame's new size after
+// the window's new size and place (seen with Qt 6.4 and 6.8 on X11).
 void Fit(QWidget& window)
 {
-    if (!window.isVisible() || window.windowState() != Qt::WindowNoState || !window.screen())
+    const QWindow* handle = window.windowHandle();
+    if (!window.isVisible() || window.windowState() != Qt::WindowNoState || !window.screen() || !handle)
         return;
     const QRect area = window.screen()->availableGeometry();
-    const QRect frame = window.frameGeometry();
+    const QRect frame = handle->frameGeometry();
     if (frame.width() <= area.width() && frame.height() <= area.height())
         return;
-    const QRect inner = window.geometry();
-    QMargins edges(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-        frame.bottom() - inner.bottom());
+    QMargins edges = handle->frameMargins();
     // At a fractional device pixel ratio Qt rounds the frame's edges and the window's place and size
     // to whole logical pixels, either way: a pixel more on each side keeps the frame inside, a device
     // pixel or two short of the area.
@@ -72,11 +74,16 @@ public:
         const QEvent::Type type = event->type();
         if (type == QEvent::WindowStateChange) {
             // Restored from maximised or full-screen; until it is so again. Minimising changes neither.
+            // The state left is the one this keeper saw last, not the event's old state: of two
+            // changes the window system tells at once, a maximise and a restore, Qt gives both the
+            // state from before the first (seen with Qt 6.4 on X11, with openbox framing a window
+            // restored before it was framed).
             const Qt::WindowStates large = Qt::WindowMaximized | Qt::WindowFullScreen;
             if (window.windowState() & large)
                 restored = false;
-            else if (static_cast<QWindowStateChangeEvent*>(event)->oldState() & large)
+            else if (seen & large)
                 restored = true;
+            seen = window.windowState();
         }
         if (restored
             && (type == QEvent::Resize || type == QEvent::Move || type == QEvent::Show
@@ -117,6 +124,7 @@ private:
 
     QWidget& window;
     xcb_atom_t extents = 0; // none off X11
+    Qt::WindowStates seen = window.windowState(); // as of the last change
     bool restored = false; // from maximised or full-screen, and not maximised again since
     bool pending = false;
 };

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -85,12 +86,22 @@ void Race(Client& client, const Atoms& a, const std::string& expected, std::chro
         unsigned long asked = 0, converted = 0, refused = 0, wrong = 0, writes = 0;
         bool answered = true;
         {
-            const Rewriter rewriter(client.Window(), a, List(c.first, a), List(c.second, a));
+            // The rewriter runs for perCase; the requests still waiting then are answered without it,
+            // which on a busy machine would hold the owner up as long as it ran.
+            std::optional<Rewriter> rewriter(
+                std::in_place, client.Window(), a, List(c.first, a), List(c.second, a));
             const auto end = Clock::now() + perCase;
             for (int waiting = 0; waiting > 0 || Clock::now() < end;) {
                 for (; waiting < inFlight && Clock::now() < end; ++waiting, ++asked)
                     client.Request(a.clipboard, a.multiple, a.request);
-                const std::optional<xcb_selection_notify_event_t> answer = client.NextAnswer(a.multiple);
+                if (rewriter && Clock::now() >= end) {
+                    writes = rewriter->Writes();
+                    rewriter.reset();
+                }
+                const std::optional<xcb_selection_notify_event_t> answer
+                    = client.NextAnswer(a.multiple, rewriter ? end - Clock::now() : answerTimeout);
+                if (!answer && rewriter)
+                    continue; // none yet, and the race goes on
                 if (!answer) {
                     answered = false;
                     break;
@@ -103,7 +114,8 @@ void Race(Client& client, const Atoms& a, const std::string& expected, std::chro
                 else
                     ++wrong;
             }
-            writes = rewriter.Writes();
+            if (rewriter)
+                writes = rewriter->Writes();
         }
         std::printf("selection client: %-28s %7lu rewrites %6lu requests %6lu converted %6lu refused\n",
             (name + ":").c_str(), writes, asked, converted, refused);

@@ -103,50 +103,94 @@ public:
             std::string(data, static_cast<std::size_t>(xcb_get_property_value_length(reply.get()))) };
     }
 
-    // Asks the owner of selection to convert it to target into property, and returns at once.
-    void Request(xcb_atom_t selection, xcb_atom_t target, xcb_atom_t property)
+    xcb_connection_t* Connection() const { return connection; }
+
+    // Asks the owner of selection to convert it to target into property, stamped with time, and
+    // returns at once.
+    void Request(
+        xcb_atom_t selection, xcb_atom_t target, xcb_atom_t property, xcb_timestamp_t time = XCB_CURRENT_TIME)
     {
-        xcb_convert_selection(connection, window, selection, target, property, XCB_CURRENT_TIME);
+        xcb_convert_selection(connection, window, selection, target, property, time);
         xcb_flush(connection);
     }
 
-    // The next answer to a request of target, or nothing when none came within answerTimeout (or
-    // the connection broke). The other events are dropped.
-    std::optional<xcb_selection_notify_event_t> NextAnswer(xcb_atom_t target)
+    // The next event, or none when none came within wait (or the connection broke).
+    Reply<xcb_generic_event_t> NextEvent(Clock::duration wait = answerTimeout)
     {
-        const auto end = Clock::now() + answerTimeout;
-        while (Clock::now() < end) {
-            const Reply<xcb_generic_event_t> event(xcb_poll_for_event(connection), &std::free);
-            if (!event) {
-                if (xcb_connection_has_error(connection))
-                    return std::nullopt;
-                pollfd fd { xcb_get_file_descriptor(connection), POLLIN, 0 };
-                poll(&fd, 1, 100);
-                continue;
-            }
-            if ((event->response_type & 0x7f) != XCB_SELECTION_NOTIFY)
-                continue;
-            const auto& notify = *reinterpret_cast<const xcb_selection_notify_event_t*>(event.get());
-            if (notify.requestor == window && notify.target == target)
-                return notify;
+        const auto end = Clock::now() + wait;
+        for (;;) {
+            Reply<xcb_generic_event_t> event(xcb_poll_for_event(connection), &std::free);
+            if (event || xcb_connection_has_error(connection) || Clock::now() >= end)
+                return event;
+            pollfd fd { xcb_get_file_descriptor(connection), POLLIN, 0 };
+            poll(&fd, 1, 100);
         }
-        return std::nullopt;
     }
 
-    // Asks the owner of selection to convert it to target into property, and waits for the answer:
-    // the property it names (XCB_NONE for a refusal), or nothing when no answer came in time or the
-    // owner is gone. (The server itself refuses for a selection nobody owns, so the owner is
-    // checked after the answer too.)
-    std::optional<xcb_atom_t> Convert(xcb_atom_t selection, xcb_atom_t target, xcb_atom_t property)
+    // The next answer to a request of target, or nothing when none came within wait (or the
+    // connection broke). The other events are dropped.
+    std::optional<xcb_selection_notify_event_t> NextAnswer(
+        xcb_atom_t target, Clock::duration wait = answerTimeout)
+    {
+        const auto end = Clock::now() + wait;
+        for (;;) {
+            const Reply<xcb_generic_event_t> event = NextEvent(end - Clock::now());
+            if (!event)
+                return std::nullopt;
+            const auto& notify = *reinterpret_cast<const xcb_selection_notify_event_t*>(event.get());
+            if ((event->response_type & 0x7f) == XCB_SELECTION_NOTIFY && notify.requestor == window
+                && notify.target == target)
+                return notify;
+            if (Clock::now() >= end)
+                return std::nullopt;
+        }
+    }
+
+    // Asks the owner of selection to convert it to target into property, stamped with time, and
+    // waits for the answer: the property it names (XCB_NONE for a refusal), or nothing when no
+    // answer came in time or the owner is gone. (The server itself refuses for a selection nobody
+    // owns, so the owner is checked after the answer too.)
+    std::optional<xcb_atom_t> Convert(
+        xcb_atom_t selection, xcb_atom_t target, xcb_atom_t property, xcb_timestamp_t time = XCB_CURRENT_TIME)
     {
         const xcb_window_t owner = Owner(selection);
         if (owner == XCB_NONE)
             return std::nullopt;
-        Request(selection, target, property);
+        Request(selection, target, property, time);
         const std::optional<xcb_selection_notify_event_t> notify = NextAnswer(target);
         if (!notify || notify->selection != selection || Owner(selection) != owner)
             return std::nullopt;
         return notify->property;
+    }
+
+    // Answers request as its selection's owner: into the property it names, with what that holds
+    // (type, format and bytes), or a refusal when it holds no type.
+    void Answer(const xcb_selection_request_event_t& request, const Property& p)
+    {
+        const xcb_atom_t property = request.property == XCB_NONE ? request.target : request.property;
+        if (p.type != XCB_NONE)
+            xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request.requestor, property, p.type,
+                p.format, static_cast<std::uint32_t>(p.bytes.size() / (p.format / 8)), p.bytes.data());
+        const xcb_atom_t given = p.type == XCB_NONE ? xcb_atom_t { XCB_NONE } : property;
+        const xcb_selection_notify_event_t notify { .response_type = XCB_SELECTION_NOTIFY,
+            .pad0 = 0,
+            .sequence = 0,
+            .time = request.time,
+            .requestor = request.requestor,
+            .selection = request.selection,
+            .target = request.target,
+            .property = given };
+        char event[32] = {};
+        std::memcpy(event, &notify, sizeof notify);
+        xcb_send_event(connection, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT, event);
+        Sync();
+    }
+
+    // Waits until the server has done every request sent: the server drops those it has not yet
+    // read of a client that disconnects.
+    void Sync()
+    {
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     }
 
     // Becomes the owner of selection; true when the server agrees.
@@ -180,14 +224,14 @@ inline std::string Quoted(std::string_view text)
 }
 
 struct Atoms {
-    xcb_atom_t clipboard, multiple, atomPair, utf8, targets, request, text;
+    xcb_atom_t clipboard, multiple, atomPair, utf8, targets, timestamp, request, text;
 };
 
 inline Atoms AtomsOf(Client& client)
 {
     return { client.Atom("CLIPBOARD"), client.Atom("MULTIPLE"), client.Atom("ATOM_PAIR"),
-        client.Atom("UTF8_STRING"), client.Atom("TARGETS"), client.Atom("ORVANTA_TEST_REQUEST"),
-        client.Atom("ORVANTA_TEST_TEXT") };
+        client.Atom("UTF8_STRING"), client.Atom("TARGETS"), client.Atom("TIMESTAMP"),
+        client.Atom("ORVANTA_TEST_REQUEST"), client.Atom("ORVANTA_TEST_TEXT") };
 }
 
 // The clipboard as UTF8_STRING, or nothing when the owner refused or did not answer.
@@ -203,13 +247,13 @@ inline std::optional<std::string> ClipboardText(Client& client, const Atoms& a)
     return p.bytes;
 }
 
-// Waits until somebody owns the clipboard; false when nobody took it within ownerTimeout.
-inline bool OwnerArrives(Client& client, const Atoms& a)
+// Waits until somebody owns selection; false when nobody took it within ownerTimeout.
+inline bool OwnerArrives(Client& client, xcb_atom_t selection)
 {
     const auto end = Clock::now() + ownerTimeout;
-    while (client.Owner(a.clipboard) == XCB_NONE) {
+    while (client.Owner(selection) == XCB_NONE) {
         if (Clock::now() > end) {
-            std::puts("selection client: nobody took the clipboard");
+            std::printf("selection client: nobody took %s\n", client.AtomName(selection).c_str());
             return false;
         }
         poll(nullptr, 0, 50);

@@ -32,7 +32,8 @@ from gi.repository import Atspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
 import x11  # noqa: E402
-from reader import dialogs, pump, said_by_the_program, tell_the_bus  # noqa: E402  the reader's own test
+from reader import PATIENCE, after_all_sent, dialogs, pump, said_by_the_program, tell_the_bus  # noqa: E402
+# (the reader's own test)
 
 TITLE = "Orvanta 2.0"
 
@@ -130,16 +131,16 @@ class Driver:
         return self.process.stderr.read()
 
 
-def every_shown_object_is_drawn_there(app, driver, what):
-    """Each object shown has the extents of a widget or an entry drawn on the screen, and the same
-    rectangle in its window's coordinates."""
+def shown_objects_not_drawn_there(app, driver):
+    """The objects shown, those of them that have the extents of no widget or entry drawn on the
+    screen, and those whose rectangle in their window's coordinates is not that one less the
+    window's place."""
     places = driver.where()
-    misplaced, unlike = [], []
-    count = 0
+    shown, misplaced, unlike = 0, [], []
     for accessible in walk(app):
         if accessible.getRole() == pyatspi.ROLE_APPLICATION or not showing(accessible):
             continue
-        count += 1
+        shown += 1
         extents = box(accessible)
         if extents not in [place for _, _, place, _ in places]:
             misplaced.append(f"{accessible.getRoleName()} '{accessible.name}' at {list(extents)}")
@@ -148,11 +149,30 @@ def every_shown_object_is_drawn_there(app, driver, what):
         if in_window != (extents[0] - origin[0], extents[1] - origin[1], extents[2], extents[3]):
             unlike.append(f"{accessible.getRoleName()} '{accessible.name}' at {list(extents)}, "
                           f"{list(in_window)} in its window at {list(origin)}")
+    return shown, misplaced, unlike
+
+
+def every_shown_object_is_drawn_there(app, driver, what, once_placed=False):
+    """Each object shown has the extents of a widget or an entry drawn on the screen, and the same
+    rectangle in its window's coordinates; once_placed: once the window manager (the X server,
+    here) has placed what was just shown."""
+    if once_placed:
+        pump(lambda: not shown_objects_not_drawn_there(app, driver)[1], PATIENCE)
+    count, misplaced, unlike = shown_objects_not_drawn_there(app, driver)
     check(count > 0 and not misplaced, f"{what}: each of the {count} objects shown lies where it is drawn",
           "; ".join(misplaced[:6]) + (f" and {len(misplaced) - 6} more" if len(misplaced) > 6 else ""))
     check(count > 0 and not unlike,
           f"{what}: each of the {count} objects shown has the same rectangle in its window's coordinates",
           "; ".join(unlike[:6]) + (f" and {len(unlike) - 6} more" if len(unlike) > 6 else ""))
+
+
+def drawn_at(focused, widget, places):
+    """Whether the focused object lies where the focused widget is drawn; the table tells of its
+    current cell, which is drawn by its label."""
+    extents = box(focused)
+    if focused.getRole() != pyatspi.ROLE_TABLE_CELL:
+        return extents == widget[0]
+    return extents in [place for _, _, place, _ in places]
 
 
 def window_of(accessible):
@@ -183,17 +203,30 @@ def every_tab_stop_lies_where_it_is_drawn(name, app, driver, frame, points_in_wi
     try:
         first = next(a for a in walk(app) if a.name == "Latitude")
         check(first.queryComponent().grabFocus(), f"{name}: the latitude bar takes the focus")
-        pump(lambda: focused, 3)
+        pump(lambda: focused, PATIENCE)
         seen, misplaced, stops, beyond = [], [], 0, 0
+        places, widget = [], None
+
+        def agree():
+            """The focused object is the widget the program has focused, or (for the table) one of
+            its cells drawn where the program draws something."""
+            nonlocal places, widget
+            places = driver.where()
+            widget = next(((place, what) for kind, has, place, what in places if has), None)
+            return widget is not None and drawn_at(focused[-1], widget, places)
+
         for _ in range(40):
             before = len(focused)
             pyatspi.Registry.generateKeyboardEvent(0xff09, None, pyatspi.KEY_SYM)  # Tab
-            if not pump(lambda: len(focused) > before, 3):
+            if not pump(lambda: len(focused) > before, PATIENCE):
                 misplaced.append("a Tab moved the focus nowhere")
                 break
-            pump(lambda: False, 0.2)  # let the focus settle, as the table moves its current cell
-            places = driver.where()
-            widget = next(((place, what) for kind, has, place, what in places if has), None)
+            # Until the reader's focus and the program's agree, as the table moves its current
+            # cell (waiting no more once they have disagreed); then until all the program has sent
+            # of it has come.
+            pump(agree, 0 if misplaced else PATIENCE)
+            after_all_sent(lambda: box(focused[-1]))
+            agree()
             stop = focused[-1]
             if widget is None:
                 misplaced.append(f"no widget has the focus while {stop.name} has it")
@@ -203,10 +236,7 @@ def every_tab_stop_lies_where_it_is_drawn(name, app, driver, frame, points_in_wi
             seen.append(widget[1])
             stops += 1
             extents = box(stop)
-            # The table tells of its current cell, which is drawn by its label.
-            drawn = extents == widget[0] if stop.getRole() != pyatspi.ROLE_TABLE_CELL else \
-                extents in [place for _, _, place, _ in places]
-            if not drawn:
+            if not drawn_at(stop, widget, places):
                 misplaced.append(f"{stop.getRoleName()} '{stop.name}' at {list(extents)}, "
                                  f"{widget[1]} drawn at {list(widget[0])}")
             window = window_of(stop)
@@ -259,7 +289,7 @@ def one_screen(driver_program, name, width, height, dpi, settings):
             app = the_program(driver.process.pid)
             return app is not None and any(a.name == "View azimuth" and box(a)[2] > 3 for a in walk(app))
 
-        if not check(pump(ready, 30), f"{name}: the window appears on the bus, on the screen"):
+        if not check(pump(ready, PATIENCE), f"{name}: the window appears on the bus, on the screen"):
             return
         version = app.get_toolkit_version()
         major, minor = (int(p) for p in version.split(".")[:2])
@@ -273,7 +303,7 @@ def one_screen(driver_program, name, width, height, dpi, settings):
         x.move_window(window.id, *WHERE)
         x.focus_window(window.id)
         frame = next(a for a in app if a is not None and a.getRole() == pyatspi.ROLE_FRAME)
-        pump(lambda: box(frame) == (WHERE[0], WHERE[1], window.width, window.height), 5)
+        pump(lambda: box(frame) == (WHERE[0], WHERE[1], window.width, window.height), PATIENCE)
         window = x.geometry(window.id)
         check(box(frame) == (window.x, window.y, window.width, window.height),
               f"{name}: the window lies where the X server has it",
@@ -281,30 +311,29 @@ def one_screen(driver_program, name, width, height, dpi, settings):
         every_shown_object_is_drawn_there(app, driver, f"{name}, the window")
         every_tab_stop_lies_where_it_is_drawn(name, app, driver, frame, points_in_window)
         x.move_window(window.id, *MOVED)
-        check(pump(lambda: box(frame)[:2] == MOVED, 5), f"{name}: moved to {MOVED}, the window lies there",
+        check(pump(lambda: box(frame)[:2] == MOVED, PATIENCE), f"{name}: moved to {MOVED}, the window lies there",
               f"{list(box(frame))}")
         every_shown_object_is_drawn_there(app, driver, f"{name}, the window moved to {MOVED}")
 
         help_menu = next(a for a in walk(app) if a.name == "Help" and a.getRole() == pyatspi.ROLE_MENU_ITEM)
         help_menu.queryAction().doAction(0)
-        if check(pump(lambda: any(showing(a) for a in walk(help_menu) if a.name == "Glossary"), 5),
+        if check(pump(lambda: any(showing(a) for a in walk(help_menu) if a.name == "Glossary"), PATIENCE),
                  f"{name}: the Help menu opens"):
             every_shown_object_is_drawn_there(app, driver, f"{name}, the open Help menu")
             help_menu.queryAction().doAction(0)
-            pump(lambda: not any(showing(a) for a in walk(help_menu) if a.name == "Glossary"), 5)
+            pump(lambda: not any(showing(a) for a in walk(help_menu) if a.name == "Glossary"), PATIENCE)
 
         glossary = next(a for a in walk(app) if a.name == "Glossary" and a.getRole() == pyatspi.ROLE_MENU_ITEM)
         glossary.queryAction().doAction(0)
-        if check(pump(lambda: dialogs(app), 10),
+        if check(pump(lambda: dialogs(app), PATIENCE),
                  f"{name}: the Glossary box opens"):
-            pump(lambda: False, 0.5)  # until it is drawn
-            every_shown_object_is_drawn_there(app, driver, f"{name}, the Glossary box")
+            every_shown_object_is_drawn_there(app, driver, f"{name}, the Glossary box", once_placed=True)
             box_ = dialogs(app)[0]
             windows = app.childCount
             next(a for a in walk(box_) if a.name == "OK").queryAction().doAction(0)
             # Until the box has gone, asking nothing of it: Qt warns of a question about an object
             # that no longer exists.
-            pump(lambda: app.childCount < windows, 5)
+            pump(lambda: app.childCount < windows, PATIENCE)
     finally:
         if driver is not None:
             said = driver.stop()
@@ -329,8 +358,9 @@ def main():
             if run.returncode != 0:
                 print(f"{SCREENS[i][0]}: status {run.returncode}; its standard error:\n{run.stderr}")
         return 1 if any(statuses) else 0
-    # A reader that waits no longer than this for an answer: a call that blocks fails soon.
-    Atspi.set_timeout(3000, 3000)
+    # A reader that waits this long for an answer: a call that blocks fails, and one that is only
+    # slow on a busy machine does not.
+    Atspi.set_timeout(PATIENCE * 1000, PATIENCE * 1000)
     one_screen(program, *SCREENS[int(sys.argv[2])])
     return 1 if failures else 0
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "tests/support/Waits.h"
 #include "window/controls/ScrollBar.h"
 
 using namespace orvanta;
@@ -262,11 +263,14 @@ TEST_F(ScrollBarTest, HoldingTheTroughPagesUntilTheThumbReachesThePointer)
     ASSERT_TRUE(bar->PartRect(QStyle::SC_ScrollBarAddPage).contains(at));
     QTest::mousePress(bar, Qt::LeftButton, {}, at);
     // The first repeat comes after about half a second, then one every 50 ms; wait until the thumb
-    // reaches the pointer (however slow the machine), then a little longer to see that it stops.
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return !bar->PartRect(QStyle::SC_ScrollBarAddPage).contains(at); }, 10000))
+    // reaches the pointer (however slow the machine), then until the next repeat would have come,
+    // to see that it stops.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !bar->PartRect(QStyle::SC_ScrollBarAddPage).contains(at); }, test::patience))
         << "the thumb reaches the pointer";
-    QTest::qWait(300);
+    const std::vector<int> reached = seen;
+    ASSERT_TRUE(test::RunTimersDueWithin(300));
+    EXPECT_EQ(seen, reached) << "no page once the thumb is at the pointer";
     QTest::mouseRelease(bar, Qt::LeftButton, {}, at);
     ASSERT_GE(seen.size(), 3u);
     for (size_t i = 0; i < seen.size(); ++i)

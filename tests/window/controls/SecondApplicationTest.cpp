@@ -1,19 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A process may create a QApplication, end it, and create another (test programs do): the scroll
-// bars made under the second one must still get their own style, alive and in force, and the
-// second application the program's style. A binary of its own, since the other GUI tests share one
-// application for the whole run.
+// bars made under the second one must still get their own style, alive and in force. A binary of
+// its own, since the other GUI tests share one application for the whole run.
 #include <QApplication>
-#include <QMenuBar>
 #include <QStyle>
-#include <QStyleFactory>
-#include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
-#include <memory>
 
 #include "tests/support/QtMessages.h"
-#include "window/controls/ProgramStyle.h"
 #include "window/controls/ScrollBar.h"
 #include "window/controls/Utf8Characters.h"
 
@@ -53,28 +47,6 @@ TEST(SecondApplication, ScrollBarsGetALiveStyleInEachApplication)
         EXPECT_EQ(first.style(), second.style()); // one style for every bar of the application
         EXPECT_EQ(LeftClickJumps(first), 0);
         EXPECT_EQ(LeftClickJumps(second), 0);
-    });
-}
-
-// Each application takes the program's style once, and a menu bar made under it shows Qt's own
-// arrow on its extension button.
-TEST(SecondApplication, EachApplicationTakesTheProgramStyleOnce)
-{
-    InTwoApplicationsInTurn([] {
-        UseProgramStyle();
-        auto* style = dynamic_cast<ProgramStyle*>(QApplication::style());
-        ASSERT_NE(style, nullptr);
-        UseProgramStyle();
-        EXPECT_EQ(QApplication::style(), style) << "made once";
-        QMenuBar bar;
-        const auto* button = bar.findChild<QToolButton*>();
-        ASSERT_NE(button, nullptr) << "the extension button";
-        const std::unique_ptr<QStyle> qts(QStyleFactory::create(style->baseStyle()->name()));
-        ASSERT_NE(qts, nullptr);
-        const QIcon arrow = qts->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, &bar);
-        ASSERT_EQ(button->icon().availableSizes(), arrow.availableSizes());
-        for (const QSize size : arrow.availableSizes())
-            EXPECT_EQ(button->icon().pixmap(size).toImage(), arrow.pixmap(size).toImage()) << size.width();
     });
 }
 
