@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/StartingQt.h"
+#include "platform/StartingQt.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -14,7 +14,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "window/controls/ScreenMetrics.h"
+#include "platform/ScreenMetrics.h"
 
 namespace orvanta {
 

@@ -9,7 +9,7 @@
 namespace orvanta {
 
 // Qt's scale settings, held before the application object exists to the device pixel ratios the
-// window is drawn at (1 to highestPixelRatio, window/controls/ScreenMetrics.h). A screen's ratio is
+// window is drawn at (1 to highestPixelRatio, platform/ScreenMetrics.h). A screen's ratio is
 // the global factor times the screen's own: its factor from QT_SCREEN_SCALE_FACTORS, or else its
 // dots per inch (QT_FONT_DPI, or the window system's) over 96. Each setting is read as Qt reads it,
 // and one Qt would ignore is left as it stands:

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/controls/WindowFrame.h"
+#include "platform/WindowFrame.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>

@@ -5,11 +5,11 @@
 #include <cstdio>
 
 #include "export/SelectionGuard.h"
+#include "platform/QtNotes.h"
+#include "platform/ScreenMetrics.h"
+#include "platform/StartingQt.h"
+#include "platform/Utf8Characters.h"
 #include "window/Form1.h"
-#include "window/QtNotes.h"
-#include "window/StartingQt.h"
-#include "window/controls/ScreenMetrics.h"
-#include "window/controls/Utf8Characters.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ int main(int argc, char* argv[])
     // beyond all screens no window at all or a picture too large to draw: the settings are held to
     // the ratios the window is drawn at before Qt reads them.
     orvanta::HoldScaleSettings();
-    orvanta::LeaveOutStaleRatioNotes(); // a race of Qt 6.8's Wayland platform (window/QtNotes.h)
+    orvanta::LeaveOutStaleRatioNotes(); // a race of Qt 6.8's Wayland platform (platform/QtNotes.h)
     // Without a display Qt would abort with a page of plugin advice; say it in one line instead. A
     // platform the user chose, on the command line or in the environment, is Qt's to open.
     const bool chosen

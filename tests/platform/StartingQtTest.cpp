@@ -8,7 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "window/StartingQt.h"
+#include "platform/StartingQt.h"
 
 using namespace orvanta;
 
