@@ -11,6 +11,8 @@
 #include <cstring>
 #include <xcb/xcb.h>
 
+#include "platform/X11.h"
+
 namespace orvanta {
 
 namespace {
@@ -47,12 +49,9 @@ public:
         , window(keep)
     {
         window.installEventFilter(this);
-        // Only the X11 platform hands its events to the filter (offscreen offers the interface too,
-        // without a connection).
-        const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection())
+        xcb_connection_t* connection = X11Connection();
+        if (!connection)
             return;
-        xcb_connection_t* connection = x11->connection();
         xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection,
             xcb_intern_atom(
                 connection, 0, static_cast<std::uint16_t>(std::strlen(frameExtents)), frameExtents),
