@@ -20,9 +20,9 @@ namespace orvanta {
 xcb_connection_t* X11Connection();
 
 // Where the X server has a window's top-left corner, in the screen's pixels: Qt keeps a window's
-// place in whole logical pixels (at ratio 2 a window at x 137 is kept at 69, which is 138). None
-// off X11 or where the server cannot tell (no X11 window yet, a window on another X screen than the
-// first).
+// place in whole logical pixels, as QWindow's geometry is in every Qt 6 (seen with Qt 6.4.2: at
+// ratio 2 a window at x 137 is kept at 69, which is 138). None off X11 or where the server cannot
+// tell (no X11 window yet, a window on another X screen than the first).
 std::optional<QPoint> PlaceOnTheXScreen(const QWidget& window);
 
 } // namespace orvanta
