@@ -1,38 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the program settles with Qt as it starts: before its application object exists, the
-// settings Qt mishandles, read the way Qt reads them, and the platforms for it to try; once it
-// exists, the screen's ratio as Qt has computed it, and the numbers' locale.
-//
-// Where no platform can be opened, Qt aborts with a page of advice on reinstalling its plugins
-// (QGuiApplicationPrivate::createPlatformIntegration, from Qt 6.4.2 to 6.11.2). So where the user
-// chose none, the program names those of the displays the session offers, with "minimal" last, and
-// says in one line that it cannot open a display where Qt falls back to that (main.cpp). What
-// would let it go: a Qt that says so in a line itself.
+// What the program settles with Qt as it starts: before its application object exists, read the
+// way Qt reads its own settings, and the numbers' locale after.
 
 #include <QByteArray>
 #include <QString>
 
 namespace orvanta {
 
-// The scale factors that Qt takes as it finds them (QHighDpiScaling::initHighDpiScaling, the same
-// in Qt 6.4.2, 6.8.2 and 6.11.2), held before the application object exists:
-// - A factor below 1 counts as 1. Qt 6.4's widgets cannot paint below it: the panels stay empty and
-//   each control shows its top-left part at most (seen with Qt 6.4.2). Qt 6.8.2 paints there, and
-//   raises a screen's own factor to 1 itself, as every Qt does the factor it derives from a screen's
-//   dots per inch; the global factor is held with every Qt all the same, so that the window is laid
-//   out as its pictures are drawn, at ratios from 1 (platform/ScreenMetrics.h).
-// - A global factor of "nan", a number to QString::toDouble, counts as none, as Qt counts a setting
-//   that is no number: taken, it makes every geometry nonsense (a screen -2147483648 pixels wide;
-//   seen with Qt 6.4.2 and 6.8.2).
-// Each setting is read as Qt reads it, and one Qt ignores is left as it stands:
-//   QT_SCALE_FACTOR          a number ("0.5", " 0.5 ", "1e-1", "-inf", "nan")
-//   QT_SCREEN_SCALE_FACTORS  the screens' factors in order ("0.5", "1;0.5") or by name
-//                            ("DP-1=0.5;HDMI-1=2"), each a number above 0
-// Every other factor is Qt's, and the ratio Qt computes from them, or from the window system's own
-// settings, is RatioOutOfReach's to judge. What would let this go: the screens' factors go with
-// Qt 6.4; the global factor with a Qt that counts "nan" as no number, once the window is shown
-// whole at ratios below 1 too.
+// Qt's scale settings where Qt takes them as it finds them, held before the application object
+// exists (QHighDpiScaling::initHighDpiScaling, the same in Qt 6.4.2, 6.8.2 and 6.11.2). Each
+// setting is read as Qt reads it, and one Qt would ignore is left as it stands:
+//   QT_SCALE_FACTOR          a number ("1.5", " 2 ", "1e1", "nan", "Inf")
+//   QT_SCREEN_SCALE_FACTORS  the screens' factors in order ("2", "1;2") or by name ("DP-1=2;HDMI-1=1"),
+//                            each a number above 0
+// A factor below 1 counts as 1: Qt 6.4's widgets cannot paint below it (the panels stay empty and
+// each control shows its top-left part at most; seen with Qt 6.4.2). A global factor that is no
+// number (NaN) counts as none, as Qt counts a setting that is no number: taken, it makes every
+// geometry nonsense (a screen -2147483648 pixels wide; seen with Qt 6.4.2 and 6.8.2). Qt 6.8.2
+// paints below 1, and raises a screen's own factor to 1 itself; the global factor is held with
+// every Qt all the same, so that the window is laid out as its pictures are drawn, at ratios from 1
+// (platform/ScreenMetrics.h). Every other factor is Qt's, and the ratio it computes from them or
+// the window system's own settings is RatioOutOfReach's to judge. What would let this go: the
+// screens' factors go with Qt 6.4; the global factor with a Qt that counts "nan" as no number, once
+// the window is shown whole at ratios below 1 too.
 QString HeldScaleFactor(const QString& setting); // "0.5" -> "1", "nan" -> "1", "1e10" -> "1e10"
 QString HeldScreenScaleFactors(const QString& setting); // "0.5;2" -> "1;2"
 
