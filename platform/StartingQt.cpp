@@ -6,9 +6,14 @@
 #include <QStringView>
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <optional>
+#include <poll.h>
 #include <string_view>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -34,6 +39,64 @@ std::optional<double> FactorOf(QStringView text)
 }
 
 QString Written(double factor) { return QString::number(factor, 'g', 17); }
+
+// How long a compositor has to answer the first request: a live one answers at once; one that
+// accepted the connection and never reads (stopped, wedged, or a socket another program holds open)
+// would leave Qt's Wayland platform waiting in its first roundtrip for ever.
+constexpr std::chrono::milliseconds answerWithin { 3000 };
+
+// The Wayland protocol's first request and its answer: wl_display (object 1) sync (opcode 0) with a
+// new wl_callback (object 2), answered by that callback's done event (opcode 0). Each message is a
+// header of two words in the machine's byte order, the object and then the size in bytes (upper
+// half) with the opcode (lower half), followed by its arguments.
+constexpr std::uint32_t displayObject = 1;
+constexpr std::uint32_t callbackObject = 2;
+constexpr std::uint32_t syncRequest = 0;
+constexpr std::uint32_t doneEvent = 0;
+constexpr std::uint32_t syncSize = 12; // the header and the callback's id
+constexpr std::size_t headerSize = 8;
+
+// True when the compositor at the other end of the connected socket answers a sync before the
+// deadline. Whatever it sends first (its delete_id, an error) is read past; a message too short to
+// be one, or the end of the connection, is no answer.
+bool SyncAnswered(int socket, std::chrono::steady_clock::time_point deadline)
+{
+    constexpr std::array<std::uint32_t, 3> sync { displayObject, syncSize << 16 | syncRequest,
+        callbackObject };
+    if (::send(socket, sync.data(), sizeof sync, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof sync))
+        return false;
+    std::array<char, 4096> received {};
+    std::size_t held = 0; // bytes of messages not yet read past
+    for (;;) {
+        while (held >= headerSize) {
+            std::array<std::uint32_t, 2> header {};
+            std::memcpy(header.data(), received.data(), headerSize);
+            const std::size_t size = header[1] >> 16;
+            if (header[0] == callbackObject && (header[1] & 0xffff) == doneEvent)
+                return true;
+            if (size < headerSize || size > received.size())
+                return false;
+            if (held < size)
+                break;
+            std::memmove(received.data(), received.data() + size, held - size);
+            held -= size;
+        }
+        const auto left
+            = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd readable { socket, POLLIN, 0 };
+        const int ready = ::poll(&readable, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0)));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return false; // silent until the deadline
+        const ssize_t got = ::recv(socket, received.data() + held, received.size() - held, 0);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (got <= 0)
+            return false;
+        held += static_cast<std::size_t>(got);
+    }
+}
 
 } // namespace
 
@@ -107,10 +170,12 @@ bool WaylandDisplayAnswers(const QByteArray& display, const QByteArray& runtimeD
     if (static_cast<std::size_t>(path.size()) >= sizeof address.sun_path)
         return false;
     std::copy(path.begin(), path.end(), address.sun_path);
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // Not blocking: a socket whose queue of connections is full refuses at once instead.
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (socket < 0)
         return false;
-    const bool answers = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    const bool answers = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
+        && SyncAnswered(socket, std::chrono::steady_clock::now() + answerWithin);
     ::close(socket);
     return answers;
 }

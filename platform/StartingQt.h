@@ -41,9 +41,11 @@ QByteArray RatioOutOfReach(double ratio);
 bool PlatformOnCommandLine(int argc, const char* const argv[]);
 
 // True when a Wayland compositor answers at the socket WAYLAND_DISPLAY names, found as the Wayland
-// library finds it: the path itself when it is absolute, else that name in XDG_RUNTIME_DIR. A
-// display named but not served (a session that ended, a shell started from one) counts as none,
-// as Qt's Wayland platform would otherwise say that it failed before falling back.
+// library finds it: the path itself when it is absolute, else that name in XDG_RUNTIME_DIR. It is
+// asked for the answer to the protocol's first request, for a few seconds at most. A display named
+// but not served (a session that ended, a shell started from one) counts as none, as Qt's Wayland
+// platform would otherwise say that it failed before falling back; so does one that accepts and
+// never answers (a stopped or wedged compositor), where Qt's platform would wait for ever.
 bool WaylandDisplayAnswers(const QByteArray& display, const QByteArray& runtimeDir);
 
 // The platforms for Qt to try when the user chose none: those of the displays the session offers,

@@ -37,6 +37,10 @@ test=(
     xfce4-clipman # the tests' clipboard manager on X11, which must keep the copy after the program's Exit
     xclip # reads the clipboard back after the program has ended, as another program pastes
     at-spi2-core dbus python3-pyatspi # the screen reader's bus and a client on it
+    # The tests on a headless Wayland compositor (tests/window/wayland): sway, whose headless backend
+    # has a seat; wtype, which types on that seat; wl-clipboard, which reads the clipboard there;
+    # xdotool, which makes the same copy on X11 to compare with (xclip reads it).
+    sway wtype wl-clipboard xdotool
 )
 # bench: Google Benchmark, and valgrind (its callgrind header for the instruction counts, memcheck).
 bench=(libbenchmark-dev valgrind)

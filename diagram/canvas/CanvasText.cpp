@@ -48,6 +48,14 @@ const QFont& CanvasText::Font(Single fontSize)
         font = QFont(QString::fromLatin1(programFontFamily));
         const double pixels = static_cast<double>(fontSize) * 20.0 / twipsY;
         font.setPointSizeF(std::max(1.0, pixels * pointsPerPixel));
+        // The hinting named rather than left to Qt: Qt 6.8 (not 6.4) gives a font of the default
+        // preference no hinting where the application's device pixel ratio is other than 1 as the
+        // font's engine is made, and keeps the engine (qfontconfigdatabase.cpp, isDprScaling), so a
+        // window changed from ratio 2 to 1 drew its labels unhinted where one started at 1 hints
+        // them. Vertical hinting is fontconfig's choice on Debian (hintslight): the pixels stay those
+        // of a program started at each ratio, as Qt hints no glyph it draws scaled. This can go once
+        // Qt chooses the hinting by the ratio a text is drawn at.
+        font.setHintingPreference(QFont::PreferVerticalHinting);
         sizeOfFont = fontSize;
     }
     return font;

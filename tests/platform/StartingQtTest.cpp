@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the program settles with Qt before it starts.
 #include <QTemporaryDir>
+#include <array>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -131,11 +134,21 @@ TEST(StartingQt, APlatformOnTheCommandLineIsSeenAsQtReadsIt)
     }
 }
 
-// A listening Unix socket, as a Wayland compositor offers one; closed (its file left behind, as a
-// compositor that crashed leaves it) by Close().
+// A listening Unix socket, as a Wayland compositor offers one, and what the compositor behind it
+// does with each connection; closed (its file left behind, as a compositor that crashed leaves it)
+// by Close().
 class Compositor {
 public:
-    explicit Compositor(const QByteArray& path)
+    enum class Behaviour {
+        Answers, // a compositor's first events: the sync's callback done, then its id's delete_id
+        AnswersAfterAnError, // a wl_display error first, then the callback's done
+        NeverAccepts, // connections wait in the socket's queue (a compositor stopped by SIGSTOP)
+        AcceptsAndNeverAnswers, // a wedged compositor, or a program holding a stale socket open
+        HangsUp, // the connection closed at once
+        SendsNoMessage, // a header whose size is too small for one
+    };
+
+    Compositor(const QByteArray& path, Behaviour behaviour)
     {
         sockaddr_un address {};
         address.sun_family = AF_UNIX;
@@ -144,6 +157,8 @@ public:
         const bool bound
             = ::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
         EXPECT_TRUE(bound && ::listen(listening, 4) == 0) << path.constData();
+        if (behaviour != Behaviour::NeverAccepts)
+            serving = std::thread([this, behaviour] { Serve(behaviour); });
     }
     ~Compositor() { Close(); }
     Compositor(const Compositor&) = delete;
@@ -151,12 +166,65 @@ public:
     void Close()
     {
         if (listening >= 0)
+            ::shutdown(listening, SHUT_RDWR); // ends the accept() under way
+        if (serving.joinable())
+            serving.join();
+        for (const int connection : held)
+            ::close(connection);
+        held.clear();
+        if (listening >= 0)
             ::close(listening);
         listening = -1;
     }
 
 private:
+    void Serve(Behaviour behaviour)
+    {
+        for (;;) {
+            const int connection = ::accept(listening, nullptr, nullptr);
+            if (connection < 0)
+                return;
+            held.push_back(connection);
+            if (behaviour == Behaviour::HangsUp) {
+                ::shutdown(connection, SHUT_RDWR);
+                continue;
+            }
+            if (behaviour == Behaviour::AcceptsAndNeverAnswers)
+                continue;
+            std::array<std::uint32_t, 3> sync {};
+            if (::recv(connection, sync.data(), sizeof sync, MSG_WAITALL) != sizeof sync)
+                continue;
+            // wl_callback (the sync's new id) done (opcode 0) with a serial; wl_display (1)
+            // delete_id (1) of that id; wl_display error (0): object, code, a message of 4 bytes.
+            const std::uint32_t callback = sync[2];
+            const std::array<std::uint32_t, 3> done { callback, 12 << 16 | 0, 7 };
+            const std::array<std::uint32_t, 3> deleted { 1, 12 << 16 | 1, callback };
+            const std::array<std::uint32_t, 6> error { 1, 24 << 16 | 0, 1, 0, 4, 0x00727265 };
+            const std::array<std::uint32_t, 3> tooShort { 1, 4 << 16 | 1, 0 };
+            const auto send = [connection](const auto& words) {
+                ::send(connection, words.data(), sizeof words, MSG_NOSIGNAL);
+            };
+            switch (behaviour) {
+            case Behaviour::Answers:
+                send(done);
+                send(deleted);
+                break;
+            case Behaviour::AnswersAfterAnError:
+                send(error);
+                send(done);
+                break;
+            case Behaviour::SendsNoMessage:
+                send(tooShort);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
     int listening = -1;
+    std::thread serving;
+    std::vector<int> held; // the connections accepted, open until Close()
 };
 
 TEST(StartingQt, AWaylandDisplayCountsOnlyWhereACompositorAnswers)
@@ -164,8 +232,9 @@ TEST(StartingQt, AWaylandDisplayCountsOnlyWhereACompositorAnswers)
     QTemporaryDir runtime;
     ASSERT_TRUE(runtime.isValid());
     const QByteArray dir = runtime.path().toUtf8();
-    Compositor served(dir + "/wayland-served");
-    Compositor ended(dir + "/wayland-ended");
+    using enum Compositor::Behaviour;
+    Compositor served(dir + "/wayland-served", Answers);
+    Compositor ended(dir + "/wayland-ended", Answers);
     ended.Close();
 
     EXPECT_TRUE(WaylandDisplayAnswers("wayland-served", dir));
@@ -176,6 +245,30 @@ TEST(StartingQt, AWaylandDisplayCountsOnlyWhereACompositorAnswers)
     EXPECT_FALSE(WaylandDisplayAnswers("wayland-served", "")); // a name alone is looked for nowhere
     EXPECT_FALSE(WaylandDisplayAnswers("", dir));
     EXPECT_FALSE(WaylandDisplayAnswers("/" + QByteArray(200, 'w'), "")); // longer than a socket's name
+}
+
+// A socket that takes the connection counts only once the compositor behind it answers: one that
+// is stopped or wedged counts as none after a few seconds, where Qt would wait for ever.
+TEST(StartingQt, AWaylandSocketThatNeverAnswersCountsAsNone)
+{
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const QByteArray dir = runtime.path().toUtf8();
+    const struct {
+        const char* name;
+        Compositor::Behaviour behaviour;
+        bool answers;
+    } cases[] = {
+        { "wayland-error-first", Compositor::Behaviour::AnswersAfterAnError, true },
+        { "wayland-stopped", Compositor::Behaviour::NeverAccepts, false },
+        { "wayland-wedged", Compositor::Behaviour::AcceptsAndNeverAnswers, false },
+        { "wayland-hangs-up", Compositor::Behaviour::HangsUp, false },
+        { "wayland-garbled", Compositor::Behaviour::SendsNoMessage, false },
+    };
+    for (const auto& c : cases) {
+        Compositor compositor(dir + '/' + c.name, c.behaviour);
+        EXPECT_EQ(WaylandDisplayAnswers(c.name, dir), c.answers) << c.name;
+    }
 }
 
 TEST(StartingQt, ThePlatformsToTryFollowTheSessionsDisplaysAndEndInMinimal)
