@@ -17,7 +17,7 @@
 #include <vector>
 #include <xcb/xcb.h>
 
-#include "platform/X11.h"
+#include "platform/WindowSystem.h"
 
 namespace orvanta {
 

@@ -29,8 +29,8 @@
 //
 // What would let it go: a Qt whose handleSelectionRequest copies only whole pairs of a list it has
 // checked, in every Qt release the program supports. Then this file goes, and with it the hand-over
-// at exit, which Qt's own then does safely. Elsewhere than on X11 (platform/X11.h) the guard does
-// nothing.
+// at exit, which Qt's own then does safely. Elsewhere than on X11 (platform/WindowSystem.h) the
+// guard does nothing.
 //
 //   QApplication app(argc, argv);
 //   orvanta::SelectionGuard guard; // for as long as the application runs

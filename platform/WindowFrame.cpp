@@ -11,7 +11,7 @@
 #include <cstring>
 #include <xcb/xcb.h>
 
-#include "platform/X11.h"
+#include "platform/WindowSystem.h"
 
 namespace orvanta {
 

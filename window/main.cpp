@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QLoggingCategory>
 #include <cstdio>
-#include <cstdlib>
 
 #include "export/SelectionGuard.h"
+#include "platform/EndingQt.h"
 #include "platform/QtNotes.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/StartingQt.h"
@@ -64,17 +64,6 @@ int main(int argc, char* argv[])
     orvanta::Form1 form;
     QApplication::setFont(form.font()); // the message boxes speak in the window's font
     form.showMaximized();
-    const int status = QApplication::exec();
-    // Qt's Wayland platform can wait for ever as it is torn down: its event thread may leave while
-    // the window's thread has a read of the display prepared, and the thread of the frame events
-    // then waits in wl_display_read_events for that read while ~QWaylandDisplay waits for it (seen
-    // with Qt 6.4.2 and 6.8.2, a bare QApplication alike, a few exits in a hundred on a busy
-    // machine). Nothing of the program outlives it there (a Wayland clipboard ends with its owner):
-    // it ends without tearing Qt down. A Qt whose event threads cancel their prepared reads on
-    // quitting lets this go.
-    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
-        std::fflush(nullptr);
-        std::_Exit(status);
-    }
-    return status;
+    // On Wayland without tearing Qt down, which can wait for ever there (platform/EndingQt.h).
+    return orvanta::EndQt(QApplication::exec());
 }

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/X11.h"
+#include "platform/WindowSystem.h"
 
 namespace orvanta {
 

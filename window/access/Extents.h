@@ -6,10 +6,11 @@
 // widgets' places in Qt's logical pixels. At a device pixel ratio of 1.5 a magnifier would be sent
 // two thirds of the way to each control. Seen with Qt 6.4.2 on X11; 6.8.2's and 6.11.2's bridge and
 // widget interfaces are the same. Every interface of the program's controls therefore gives its
-// rect() here, in the pixels of the X screen (where the X server has the window: platform/X11.h).
-// What would let it go: a bridge that converts each rect() to the screen's pixels itself, as Qt's
-// windows convert their geometry (QHighDpi::toNativePixels); then rect() is Qt's own again, and
-// this file keeps only the answers in window coordinates below, until they go too.
+// rect() here, in the pixels of the X screen (where the X server has the window:
+// platform/WindowSystem.h). What would let it go: a bridge that converts each rect() to the
+// screen's pixels itself, as Qt's windows convert their geometry (QHighDpi::toNativePixels); then
+// rect() is Qt's own again, and this file keeps only the answers in window coordinates below, until
+// they go too.
 //
 //   QRect WidgetAccessible::rect() const { return Extents(*widget(), widget()->rect()); }
 

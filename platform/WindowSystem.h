@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Whether the program runs on X11, asked in one place by everything it does there alone: the
-// clipboard's guard (export/SelectionGuard.h), the restored window's frame (platform/WindowFrame.h)
-// and the extents screen readers are told (window/access/Extents.h).
+// Which window system the program runs on, asked in one place by everything it does on one alone:
+// on X11 the clipboard's guard (export/SelectionGuard.h), the restored window's frame
+// (platform/WindowFrame.h) and the extents screen readers are told (window/access/Extents.h); on
+// Wayland its end (platform/EndingQt.h).
 //
 //   if (xcb_connection_t* connection = X11Connection()) ...   // on X11 alone
 
@@ -18,6 +19,9 @@ namespace orvanta {
 // every other. Qt's offscreen platform offers the X11 interface too, without a connection, and only
 // the X11 platform hands its events to a native event filter.
 xcb_connection_t* X11Connection();
+
+// True where the application runs on Qt's Wayland platform.
+bool OnWayland();
 
 // Where the X server has a window's top-left corner, in the screen's pixels: Qt keeps a window's
 // place in whole logical pixels, as QWindow's geometry is in every Qt 6 (seen with Qt 6.4.2: at

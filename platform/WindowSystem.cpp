@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/X11.h"
+#include "platform/WindowSystem.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -13,6 +13,8 @@ xcb_connection_t* X11Connection()
     const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return QGuiApplication::platformName() == QLatin1String("xcb") && x11 ? x11->connection() : nullptr;
 }
+
+bool OnWayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
 
 std::optional<QPoint> PlaceOnTheXScreen(const QWidget& window)
 {
