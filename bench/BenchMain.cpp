@@ -8,8 +8,8 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/StartingQt.h"
 #include "tests/support/OffscreenScreen.h"
-#include "window/StartingQt.h"
 
 int main(int argc, char** argv)
 {

@@ -33,8 +33,8 @@
 #include <vector>
 
 #include "BenchMain.h"
+#include "platform/StartingQt.h"
 #include "window/Form1.h"
-#include "window/StartingQt.h"
 
 extern char** environ;
 

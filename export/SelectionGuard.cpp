@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QMimeData>
 #include <QTimer>
-#include <QtGui/qguiapplication_platform.h>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +16,8 @@
 #include <memory>
 #include <vector>
 #include <xcb/xcb.h>
+
+#include "platform/WindowSystem.h"
 
 namespace orvanta {
 
@@ -241,12 +242,9 @@ std::optional<QByteArray> TargetData(const QMimeData& data, const QByteArray& ta
 
 SelectionGuard::SelectionGuard()
 {
-    // Other platforms may offer the X11 interface too (offscreen does, without a connection), but
-    // only the X11 platform hands its events to the filter.
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection())
+    connection = X11Connection();
+    if (!connection)
         return;
-    connection = x11->connection();
     root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     multiple = InternAtom(connection, "MULTIPLE");
     targets = InternAtom(connection, "TARGETS");

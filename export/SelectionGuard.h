@@ -8,28 +8,29 @@
 // four bytes past the array (7 atoms: 28 bytes into 24), corrupting the heap, and an empty list
 // allocates an array that is never freed. Seen with a bare Qt program owning the clipboard in
 // Qt 6.4.2 (Debian 12; AddressSanitizer: heap-buffer-overflow) and Qt 6.8.2 (Debian 13; glibc:
-// "buffer overflow detected"); Qt 5's code is the same. As any client may rewrite its list at any
-// moment, a check made before Qt reads it again proves nothing. So Qt never sees MULTIPLE: the
-// guard reads the list once, with its contents, and answers from that one copy as Qt answers each
-// target asked alone: from the data the program itself handed to QClipboard, for a selection the
-// program still owns, refusing a request stamped before the program took it; each target
-// converted as Qt converts it (the same text in UTF8_STRING, STRING and TEXT, each MIME type, each
-// image format, the list of targets, and the time the program took the selection, which XFixes'
-// events that Qt asks for tell). A pair it cannot convert is set to None in the list, which is
-// written back. A list that is not of atom pairs (ATOM_PAIR, or ATOM, 32-bit; Qt takes any type),
-// holds no whole pairs, or more pairs than the guard reads, is refused. Every other request passes
-// to Qt untouched.
+// "buffer overflow detected"); Qt 5's code is the same, and so is Qt 6.11.2's (Debian testing). As
+// any client may rewrite its list at any moment, a check made before Qt reads it again proves
+// nothing. So Qt never sees MULTIPLE: the guard reads the list once, with its contents, and answers
+// from that one copy as Qt answers each target asked alone: from the data the program itself handed
+// to QClipboard, for a selection the program still owns, refusing a request stamped before the
+// program took it; each target converted as Qt converts it (the same text in UTF8_STRING, STRING
+// and TEXT, each MIME type, each image format, the list of targets, and the time the program took
+// the selection, which XFixes' events that Qt asks for tell). A pair it cannot convert is set to
+// None in the list, which is written back. A list that is not of atom pairs (ATOM_PAIR, or ATOM,
+// 32-bit; Qt takes any type), holds no whole pairs, or more pairs than the guard reads, is refused.
+// Every other request passes to Qt untouched.
 //
 // Qt hands the clipboard to a clipboard manager (SAVE_TARGETS) only as its X11 plugin is destroyed
-// (~QXcbClipboard), after ~QCoreApplication has let the application's event dispatcher go: native
-// event filters are called through it, so none sees the manager's MULTIPLE then, and Qt's own code
-// answers it, however long the guard lives. So as the event loop ends (aboutToQuit), the guard
-// hands the clipboard over itself, while it still answers, then gives up the selections the program
-// still owns, leaving Qt nothing to hand over.
+// (~QXcbClipboard, the same in 6.4.2, 6.8.2 and 6.11.2), after ~QCoreApplication has let the
+// application's event dispatcher go: native event filters are called through it, so none sees the
+// manager's MULTIPLE then, and Qt's own code answers it, however long the guard lives. So as the
+// event loop ends (aboutToQuit), the guard hands the clipboard over itself, while it still answers,
+// then gives up the selections the program still owns, leaving Qt nothing to hand over.
 //
 // What would let it go: a Qt whose handleSelectionRequest copies only whole pairs of a list it has
 // checked, in every Qt release the program supports. Then this file goes, and with it the hand-over
-// at exit, which Qt's own then does safely. Elsewhere than on X11 the guard does nothing.
+// at exit, which Qt's own then does safely. Elsewhere than on X11 (platform/WindowSystem.h) the
+// guard does nothing.
 //
 //   QApplication app(argc, argv);
 //   orvanta::SelectionGuard guard; // for as long as the application runs

@@ -13,12 +13,12 @@
 #include <QWheelEvent>
 
 #include "assets/Pictures.h"
+#include "platform/WindowFrame.h"
 #include "window/access/Accessibility.h"
 #include "window/controls/PictureBox.h"
 #include "window/controls/Placement.h"
 #include "window/controls/ScrollBar.h"
 #include "window/controls/WindowFont.h"
-#include "window/controls/WindowFrame.h"
 
 namespace orvanta {
 

@@ -21,8 +21,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/ScreenMetrics.h"
 #include "state/State.h"
-#include "window/controls/ScreenMetrics.h"
 
 class QAction;
 class QCheckBox;

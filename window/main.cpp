@@ -3,43 +3,27 @@
 #include <QApplication>
 #include <QLoggingCategory>
 #include <cstdio>
-#include <cstdlib>
 
 #include "export/SelectionGuard.h"
+#include "platform/EndingQt.h"
+#include "platform/QtNotes.h"
+#include "platform/ScreenMetrics.h"
+#include "platform/StartingQt.h"
+#include "platform/Utf8Characters.h"
 #include "window/Form1.h"
-#include "window/QtNotes.h"
-#include "window/StartingQt.h"
-#include "window/controls/ScreenMetrics.h"
-#include "window/controls/Utf8Characters.h"
 
 namespace {
 
 constexpr const char* noDisplay = "orvanta: cannot open a display (no X11 or Wayland session is running)\n";
 
-// The window system's own settings (Xft.dpi, its settings daemon's Xft/DPI) reach Qt only as it
-// starts, past every setting the program holds: a screen's ratio may then lie beyond those the
-// window is drawn at (100000 dots per inch leave a screen two logical pixels wide).
-bool RatioOutOfReach()
-{
-    const double ratio = orvanta::PrimaryScreen().devicePixelRatio;
-    if (!(ratio > orvanta::highestPixelRatio))
-        return false;
-    std::fprintf(stderr,
-        "orvanta: cannot open a window at the screen's device pixel ratio of %s (%s at most)\n",
-        QByteArray::number(ratio, 'g', 6).constData(),
-        QByteArray::number(orvanta::highestPixelRatio).constData());
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    // A scale below 1 would leave the panels empty and the picture blank, and one of no number or
-    // beyond all screens no window at all or a picture too large to draw: the settings are held to
-    // the ratios the window is drawn at before Qt reads them.
+    // A scale below 1 would leave the panels empty and the picture blank, and one of no number no
+    // window at all: those settings are held before Qt reads them (platform/StartingQt.h).
     orvanta::HoldScaleSettings();
-    orvanta::LeaveOutStaleRatioNotes(); // a race of Qt 6.8's Wayland platform (window/QtNotes.h)
+    orvanta::LeaveOutStaleRatioNotes(); // a race of Qt 6.8's Wayland platform (platform/QtNotes.h)
     // Without a display Qt would abort with a page of plugin advice; say it in one line instead. A
     // platform the user chose, on the command line or in the environment, is Qt's to open.
     const bool chosen
@@ -62,8 +46,12 @@ int main(int argc, char* argv[])
         std::fputs(noDisplay, stderr);
         return 1;
     }
-    if (RatioOutOfReach())
+    // A ratio above those the window is drawn at, as Qt has computed it from every setting.
+    if (const QByteArray beyond = orvanta::RatioOutOfReach(orvanta::PrimaryScreen().devicePixelRatio);
+        !beyond.isEmpty()) {
+        std::fputs(beyond.constData(), stderr);
         return 1;
+    }
     // Another program's requests for several clipboard conversions at once (MULTIPLE) are answered by
     // the guard from one reading of their list: Qt's own answer corrupts memory when the list is odd.
     // As the event loop ends, the guard hands the clipboard to a clipboard manager while it still
@@ -76,17 +64,6 @@ int main(int argc, char* argv[])
     orvanta::Form1 form;
     QApplication::setFont(form.font()); // the message boxes speak in the window's font
     form.showMaximized();
-    const int status = QApplication::exec();
-    // Qt's Wayland platform can wait for ever as it is torn down: its event thread may leave while
-    // the window's thread has a read of the display prepared, and the thread of the frame events
-    // then waits in wl_display_read_events for that read while ~QWaylandDisplay waits for it (seen
-    // with Qt 6.4.2 and 6.8.2, a bare QApplication alike, a few exits in a hundred on a busy
-    // machine). Nothing of the program outlives it there (a Wayland clipboard ends with its owner):
-    // it ends without tearing Qt down. A Qt whose event threads cancel their prepared reads on
-    // quitting lets this go.
-    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
-        std::fflush(nullptr);
-        std::_Exit(status);
-    }
-    return status;
+    // On Wayland without tearing Qt down, which can wait for ever there (platform/EndingQt.h).
+    return orvanta::EndQt(QApplication::exec());
 }

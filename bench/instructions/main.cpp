@@ -37,12 +37,12 @@
 
 #include "diagram/DrawDiagram.h"
 #include "diagram/canvas/QtCanvas.h"
+#include "platform/StartingQt.h"
 #include "solar/Solar.h"
 #include "state/Numeric.h"
 #include "tests/support/OffscreenScreen.h"
 #include "tests/support/ReadyState.h"
 #include "window/Form1.h"
-#include "window/StartingQt.h"
 #include "window/controls/ScrollBar.h"
 
 namespace orvanta {

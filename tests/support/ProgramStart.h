@@ -17,9 +17,9 @@
 #include <cstdio>
 
 #include "export/SelectionGuard.h"
+#include "platform/StartingQt.h"
+#include "platform/Utf8Characters.h"
 #include "tests/support/QtMessages.h"
-#include "window/StartingQt.h"
-#include "window/controls/Utf8Characters.h"
 
 namespace orvanta::test {
 

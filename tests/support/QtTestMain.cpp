@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 
+#include "platform/Utf8Characters.h"
 #include "tests/support/QtMessages.h"
-#include "window/controls/Utf8Characters.h"
 
 namespace {
 bool warnedOutsideTests = false; // static: Qt may still speak while the program ends

@@ -37,8 +37,8 @@
 #include <map>
 #include <random>
 
+#include "platform/StartingQt.h"
 #include "window/Form1.h"
-#include "window/StartingQt.h"
 #include "window/controls/PictureBox.h"
 #include "window/controls/ScrollBar.h"
 

@@ -9,35 +9,11 @@
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
-#include <cstdlib>
 #include <optional>
-#include <xcb/xcb.h>
+
+#include "platform/WindowSystem.h"
 
 namespace orvanta {
-
-namespace {
-
-// Where the X server has a window, in the screen's pixels; none where it cannot tell (no X11 window
-// yet, a window on another X screen than the first).
-std::optional<QPoint> PlaceOnTheXScreen(const QWidget& window)
-{
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    const WId id = window.internalWinId();
-    if (!connection || !id)
-        return std::nullopt;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(connection,
-        xcb_translate_coordinates(connection, static_cast<xcb_window_t>(id), root, 0, 0), nullptr);
-    if (!reply)
-        return std::nullopt;
-    const std::optional<QPoint> place
-        = reply->same_screen ? std::optional(QPoint(reply->dst_x, reply->dst_y)) : std::nullopt;
-    std::free(reply);
-    return place;
-}
-
-} // namespace
 
 QRect ScreenPixels(const QRectF& logical, double ratio, QPointF origin)
 {
@@ -54,16 +30,16 @@ double ExtentsRatio(const QScreen& screen)
 {
     // Qt's X11 platform reports every screen at ratio 1 itself (in 6.4 as in 6.11), so the whole
     // ratio is Qt's scaling, which the X screen never sees.
-    return QGuiApplication::platformName() == QLatin1String("xcb") ? screen.devicePixelRatio() : 1.0;
+    return X11Connection() ? screen.devicePixelRatio() : 1.0;
 }
 
 QRect Extents(const QWidget& widget, const QRect& local)
 {
     const QScreen* screen = widget.screen();
     const double ratio = screen ? ExtentsRatio(*screen) : 1.0;
-    // Qt keeps a window's place in whole logical pixels (a window at x 137 at ratio 2 is kept at 69,
-    // 138 on the screen): at another ratio than 1 the window's place is the X server's, and the part
-    // lies where Qt paints it in the window, at ratio device pixels a logical one.
+    // At another ratio than 1 the window's place is the X server's (Qt keeps it in whole logical
+    // pixels), and the part lies where Qt paints it in the window, at ratio device pixels a logical
+    // one.
     if (ratio != 1) {
         const QWidget& window = *widget.window();
         if (const std::optional<QPoint> place = PlaceOnTheXScreen(window)) {

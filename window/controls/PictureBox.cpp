@@ -8,8 +8,8 @@
 #include <cstdlib>
 
 #include "diagram/canvas/PixelGeometry.h"
+#include "platform/ScreenMetrics.h"
 #include "window/controls/ImagePainting.h"
-#include "window/controls/ScreenMetrics.h"
 #include "window/controls/SystemColours.h"
 
 namespace orvanta {

@@ -7,9 +7,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "platform/Utf8Characters.h"
 #include "tests/support/QtMessages.h"
 #include "window/controls/ScrollBar.h"
-#include "window/controls/Utf8Characters.h"
 
 using namespace orvanta;
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 
-#include "window/controls/ScreenMetrics.h"
+#include "platform/ScreenMetrics.h"
 
 using namespace orvanta;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/controls/ScreenMetrics.h"
+#include "platform/ScreenMetrics.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/QtNotes.h"
+#include "platform/QtNotes.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/StartingQt.h"
+#include "platform/StartingQt.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -19,7 +19,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "window/controls/ScreenMetrics.h"
+#include "platform/ScreenMetrics.h"
 
 namespace orvanta {
 
@@ -29,9 +29,6 @@ namespace {
 // (the X11 aliases -geometry, -title and -icon among them); "--flag" counts as "-flag".
 constexpr std::array<std::string_view, 9> flagsWithAnArgument { "-platform", "-platformpluginpath",
     "-platformtheme", "-qwindowgeometry", "-geometry", "-qwindowtitle", "-title", "-qwindowicon", "-icon" };
-
-// The dots per inch Qt takes for ratio 1 on X11, Wayland and its offscreen platform.
-constexpr double baseDpi = 96;
 
 // Qt reads every scale factor as QString::toDouble does (with "nan" and "inf" among its numbers).
 std::optional<double> FactorOf(QStringView text)
@@ -108,58 +105,40 @@ QString HeldScaleFactor(const QString& setting)
     const std::optional<double> factor = FactorOf(setting);
     if (!factor)
         return setting; // Qt ignores it: the factor stays 1
-    if (std::isnan(*factor) || *factor < lowestPixelRatio)
-        return Written(lowestPixelRatio);
-    return *factor > highestPixelRatio ? Written(highestPixelRatio) : setting;
+    return std::isnan(*factor) || *factor < lowestPixelRatio ? Written(lowestPixelRatio) : setting;
 }
 
-double GlobalFactor(const QString& setting) { return FactorOf(setting).value_or(1); }
-
-QString HeldScreenScaleFactors(const QString& setting, double globalFactor)
+QString HeldScreenScaleFactors(const QString& setting)
 {
-    const double highest = highestPixelRatio / DrawingRatio(globalFactor);
     QStringList screens = setting.split(u';');
     for (QString& screen : screens) {
         const qsizetype factorAt = screen.lastIndexOf(u'=') + 1; // 0 for a factor without a name
         const std::optional<double> factor = FactorOf(QStringView(screen).mid(factorAt));
-        if (!factor || !(*factor > 0))
-            continue; // Qt ignores it (NaN among them)
-        const double held = std::clamp(*factor, lowestPixelRatio, highest);
-        if (held != *factor)
-            screen = screen.left(factorAt) + Written(held);
+        if (factor && *factor > 0 && *factor < lowestPixelRatio) // Qt ignores the others (NaN among them)
+            screen = screen.left(factorAt) + Written(lowestPixelRatio);
     }
     return screens.join(u';');
 }
 
-int HeldFontDpi(int dpi, double globalFactor)
-{
-    const double highest = baseDpi * highestPixelRatio / DrawingRatio(globalFactor);
-    return dpi > highest ? static_cast<int>(highest) : dpi;
-}
-
 void HoldScaleSettings()
 {
-    const auto hold = [](const char* name, const QString& given, const QString& held) {
-        if (held != given)
-            qputenv(name, held.toLocal8Bit());
+    const auto hold = [](const char* name, QString (*held)(const QString&)) {
+        if (!qEnvironmentVariableIsSet(name))
+            return;
+        const QString given = qEnvironmentVariable(name);
+        if (held(given) != given)
+            qputenv(name, held(given).toLocal8Bit());
     };
-    QString global;
-    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
-        const QString given = qEnvironmentVariable("QT_SCALE_FACTOR");
-        global = HeldScaleFactor(given);
-        hold("QT_SCALE_FACTOR", given, global);
-    }
-    if (qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS")) {
-        const QString given = qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS");
-        hold("QT_SCREEN_SCALE_FACTORS", given, HeldScreenScaleFactors(given, GlobalFactor(global)));
-    }
-    bool number = false;
-    const int dpi = qEnvironmentVariableIntValue("QT_FONT_DPI", &number); // as Qt reads it
-    if (number && dpi > 0) {
-        const int held = HeldFontDpi(dpi, GlobalFactor(global));
-        if (held != dpi)
-            qputenv("QT_FONT_DPI", QByteArray::number(held));
-    }
+    hold("QT_SCALE_FACTOR", HeldScaleFactor);
+    hold("QT_SCREEN_SCALE_FACTORS", HeldScreenScaleFactors);
+}
+
+QByteArray RatioOutOfReach(double ratio)
+{
+    if (!(ratio > highestPixelRatio))
+        return {};
+    return "orvanta: cannot open a window at the screen's device pixel ratio of "
+        + QByteArray::number(ratio, 'g', 6) + " (" + QByteArray::number(highestPixelRatio) + " at most)\n";
 }
 
 bool PlatformOnCommandLine(int argc, const char* const argv[])

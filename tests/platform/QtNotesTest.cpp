@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "window/QtNotes.h"
+#include "platform/QtNotes.h"
 
 namespace {
 

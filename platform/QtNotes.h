@@ -10,8 +10,9 @@
 // update. Please file a QTBUG which explains how to reproduce." (qtwayland's
 // QWaylandWindow::setScale, QPlatformWindow::deliverUpdateRequest). A bare Qt 6.8.2 window on sway
 // 1.10 at a scale of 1.25 writes it in about one start in three; the window is painted right all
-// the same. The program leaves out that note alone, and passes every other message on; the
-// workaround goes once qtwayland tells a window of its ratio before it asks for the repaint.
+// the same. Qt 6.4.2 keeps no such check and writes nothing; 6.11.2's QtGui checks and writes the
+// same. The program leaves out that note alone, and passes every other message on; the workaround
+// goes once qtwayland tells a window of its ratio before it asks for the repaint.
 //
 //   orvanta::LeaveOutStaleRatioNotes();   // once, before the application is made
 //   QApplication app(argc, argv);

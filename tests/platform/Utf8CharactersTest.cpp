@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "window/controls/Utf8Characters.h"
+#include "platform/Utf8Characters.h"
 
 using namespace orvanta;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/controls/WindowFrame.h"
+#include "platform/WindowFrame.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
@@ -11,6 +11,8 @@
 #include <cstring>
 #include <xcb/xcb.h>
 
+#include "platform/WindowSystem.h"
+
 namespace orvanta {
 
 namespace {
@@ -18,9 +20,8 @@ namespace {
 constexpr const char* frameExtents = "_NET_FRAME_EXTENTS"; // where an X11 window manager tells a frame's size
 
 // The frame made the area, where it is larger. The frame is the one the window system has told of
-// last, as the window's handle has it: the widget's own frame geometry takes a new frame only when
-// the window is next moved or resized, and a window manager may tell the frame's new size after
-// the window's new size and place (seen with Qt 6.4 and 6.8 on X11).
+// last, as the window's handle has it: the widget's own takes a new frame only when the window is
+// next moved or resized (WindowFrame.h).
 void Fit(QWidget& window)
 {
     const QWindow* handle = window.windowHandle();
@@ -47,12 +48,9 @@ public:
         , window(keep)
     {
         window.installEventFilter(this);
-        // Only the X11 platform hands its events to the filter (offscreen offers the interface too,
-        // without a connection).
-        const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection())
+        xcb_connection_t* connection = X11Connection();
+        if (!connection)
             return;
-        xcb_connection_t* connection = x11->connection();
         xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection,
             xcb_intern_atom(
                 connection, 0, static_cast<std::uint16_t>(std::strlen(frameExtents)), frameExtents),
@@ -74,10 +72,8 @@ public:
         const QEvent::Type type = event->type();
         if (type == QEvent::WindowStateChange) {
             // Restored from maximised or full-screen; until it is so again. Minimising changes neither.
-            // The state left is the one this keeper saw last, not the event's old state: of two
-            // changes the window system tells at once, a maximise and a restore, Qt gives both the
-            // state from before the first (seen with Qt 6.4 on X11, with openbox framing a window
-            // restored before it was framed).
+            // The state left is the one this keeper saw last, not the event's old state, which of two
+            // changes told at once is for both the state before the first (WindowFrame.h).
             const Qt::WindowStates large = Qt::WindowMaximized | Qt::WindowFullScreen;
             if (window.windowState() & large)
                 restored = false;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/controls/Utf8Characters.h"
+#include "platform/Utf8Characters.h"
 
 #include <QByteArray>
 #include <QtGlobal>
