@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -24,6 +25,7 @@
 
 #include "tests/support/ProgramStart.h"
 #include "tests/support/RefreshCount.h"
+#include "tests/support/Waits.h"
 #include "window/Form1.h"
 #include "window/controls/PictureBox.h"
 #include "window/controls/ScrollBar.h"
@@ -83,7 +85,14 @@ bool MoveTo(Form1& form, const char* name)
     form.setScreen(screen);
     form.showNormal(); // and maximised there, as the window manager lays it out on its new screen
     form.showMaximized();
-    QApplication::processEvents();
+    // The move is done once the window is maximised on the new screen; what its resize there posts
+    // (the layouts' requests, and the scroll area's answer to them) is run before the pictures are
+    // looked at.
+    if (!QTest::qWaitFor([&] { return form.windowHandle()->screen() == screen && form.isMaximized(); }, orvanta::test::patience)
+        || !orvanta::test::RunTimersDueWithin(0)) {
+        std::printf("fault: the window never came to %s\n", name);
+        return false;
+    }
     bool same = true;
     if (DrawnFields(form.state) != before) {
         std::printf("fault: the move to %s changed the State\n", name);
