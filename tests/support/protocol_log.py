@@ -11,14 +11,17 @@ clipboard, its entering an output, whether Qt has made it the active window.
 A frame's ratio is what the compositor is told the buffer's pixels are worth: the buffer's width over
 the surface's when a viewport sets the surface's size (fractional scales, wp_viewport), else the
 buffer scale (wl_surface.set_buffer_scale). libwayland writes each line whole, in one write, so the
-lines of two threads never mix. Reads the forms of libwayland 1.21 (`wl_surface@9.commit()`) and
-1.23 (`{Default Queue}  -> wl_surface#9.commit()`). Only Python's standard library.
+lines of two threads never mix. Reads the forms of libwayland 1.21 (`[1234.567]  wl_surface@9.commit()`),
+1.23 (`[1234.567] {Default Queue}  -> wl_surface#9.commit()`) and 1.26, which begins each line with
+the time of day (`[07:20:47.010934] {Default Queue}  -> ...`). Only Python's standard library.
 """
 
 import re
 
-_LINE = re.compile(r"\[\s*\d+\.\d+\]\s")  # how libwayland begins each line it logs
-_MESSAGE = re.compile(r"\[\s*\d+\.\d+\]\s+(?:\{[^}]*\}\s+)?(?P<sent>->\s+)?(?:discarded\s+)?"
+# How libwayland begins each line it logs: the time in milliseconds, or in 1.26 the time of day.
+_TIME = r"\[\s*(?:\d+:\d+:)?\d+\.\d+\]"
+_LINE = re.compile(_TIME + r"\s")
+_MESSAGE = re.compile(_TIME + r"\s+(?:\{[^}]*\}\s+)?(?P<sent>->\s+)?(?:discarded\s+)?"
                       r"(?P<interface>[\w\[\]]+)[@#](?P<id>\d+)\.(?P<name>\w+)\((?P<arguments>.*)\)\s*$")
 _OBJECT = re.compile(r"(?:new id )?[\w\[\]]+[@#](\d+)$")
 _STEPS = 120  # a fractional scale is told in 120ths (wp_fractional_scale_v1)

@@ -82,7 +82,10 @@ bool MoveTo(Form1& form, const char* name)
     const auto before = DrawnFields(form.state);
     const orvanta::test::RefreshCount refreshes;
     const QString description = form.Picture1->accessibleDescription();
+    // On the screen, and at its place, as a window manager moves it: Qt 6.11 takes a window's
+    // screen from where it lies, and one left where it was goes back to its old screen.
     form.setScreen(screen);
+    form.move(screen->availableGeometry().topLeft());
     form.showNormal(); // and maximised there, as the window manager lays it out on its new screen
     form.showMaximized();
     // The move is done once the window is maximised on the new screen; what its resize there posts
