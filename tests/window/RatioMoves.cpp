@@ -91,7 +91,8 @@ bool MoveTo(Form1& form, const char* name)
     // The move is done once the window is maximised on the new screen; what its resize there posts
     // (the layouts' requests, and the scroll area's answer to them) is run before the pictures are
     // looked at.
-    if (!QTest::qWaitFor([&] { return form.windowHandle()->screen() == screen && form.isMaximized(); }, orvanta::test::patience)
+    if (!QTest::qWaitFor([&] { return form.windowHandle()->screen() == screen && form.isMaximized(); },
+            orvanta::test::patience)
         || !orvanta::test::RunTimersDueWithin(0)) {
         std::printf("fault: the window never came to %s\n", name);
         return false;
