@@ -53,11 +53,11 @@ ScreenMetrics Measure(const Screen& screen);
 
 // The device pixel ratios the window is drawn at. Qt's widgets paint at no ratio below 1, and none
 // of the program's pictures is drawn above 4: no screen needs more (a 13-inch 4K panel needs 3.5),
-// and the diagram's image at 4 already takes 50 MB. The ratio Qt derives from its own settings or
-// the window system's may lie outside: the program does not open on such a screen
-// (RatioOutOfReach, platform/StartingQt.h), and where the settings change while it runs the
-// pictures are drawn at the nearer end and scaled by the toolkit, so they stay whole and their
-// memory bounded.
+// and the diagram's image at 4 already takes 50 MB. Qt's own settings are held within them before
+// Qt reads them (platform/StartingQt.h); the ratio Qt derives from the window system's may lie
+// outside, and the program does not open on such a screen (window/main.cpp); where the settings
+// change while it runs the pictures are drawn at the nearer end and scaled by the toolkit, so they
+// stay whole and their memory bounded.
 inline constexpr double lowestPixelRatio = 1;
 inline constexpr double highestPixelRatio = 4;
 

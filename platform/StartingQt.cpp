@@ -30,6 +30,9 @@ namespace {
 constexpr std::array<std::string_view, 9> flagsWithAnArgument { "-platform", "-platformpluginpath",
     "-platformtheme", "-qwindowgeometry", "-geometry", "-qwindowtitle", "-title", "-qwindowicon", "-icon" };
 
+// The dots per inch Qt takes for ratio 1 on X11, Wayland and its offscreen platform.
+constexpr double baseDpi = 96;
+
 // Qt reads every scale factor as QString::toDouble does (with "nan" and "inf" among its numbers).
 std::optional<double> FactorOf(QStringView text)
 {
@@ -105,40 +108,58 @@ QString HeldScaleFactor(const QString& setting)
     const std::optional<double> factor = FactorOf(setting);
     if (!factor)
         return setting; // Qt ignores it: the factor stays 1
-    return std::isnan(*factor) || *factor < lowestPixelRatio ? Written(lowestPixelRatio) : setting;
+    if (std::isnan(*factor) || *factor < lowestPixelRatio)
+        return Written(lowestPixelRatio);
+    return *factor > highestPixelRatio ? Written(highestPixelRatio) : setting;
 }
 
-QString HeldScreenScaleFactors(const QString& setting)
+double GlobalFactor(const QString& setting) { return FactorOf(setting).value_or(1); }
+
+QString HeldScreenScaleFactors(const QString& setting, double globalFactor)
 {
+    const double highest = highestPixelRatio / DrawingRatio(globalFactor);
     QStringList screens = setting.split(u';');
     for (QString& screen : screens) {
         const qsizetype factorAt = screen.lastIndexOf(u'=') + 1; // 0 for a factor without a name
         const std::optional<double> factor = FactorOf(QStringView(screen).mid(factorAt));
-        if (factor && *factor > 0 && *factor < lowestPixelRatio) // Qt ignores the others (NaN among them)
-            screen = screen.left(factorAt) + Written(lowestPixelRatio);
+        if (!factor || !(*factor > 0))
+            continue; // Qt ignores it (NaN among them)
+        const double held = std::clamp(*factor, lowestPixelRatio, highest);
+        if (held != *factor)
+            screen = screen.left(factorAt) + Written(held);
     }
     return screens.join(u';');
 }
 
-void HoldScaleSettings()
+int HeldFontDpi(int dpi, double globalFactor)
 {
-    const auto hold = [](const char* name, QString (*held)(const QString&)) {
-        if (!qEnvironmentVariableIsSet(name))
-            return;
-        const QString given = qEnvironmentVariable(name);
-        if (held(given) != given)
-            qputenv(name, held(given).toLocal8Bit());
-    };
-    hold("QT_SCALE_FACTOR", HeldScaleFactor);
-    hold("QT_SCREEN_SCALE_FACTORS", HeldScreenScaleFactors);
+    const double highest = baseDpi * highestPixelRatio / DrawingRatio(globalFactor);
+    return dpi > highest ? static_cast<int>(highest) : dpi;
 }
 
-QByteArray RatioOutOfReach(double ratio)
+void HoldScaleSettings()
 {
-    if (!(ratio > highestPixelRatio))
-        return {};
-    return "orvanta: cannot open a window at the screen's device pixel ratio of "
-        + QByteArray::number(ratio, 'g', 6) + " (" + QByteArray::number(highestPixelRatio) + " at most)\n";
+    const auto hold = [](const char* name, const QString& given, const QString& held) {
+        if (held != given)
+            qputenv(name, held.toLocal8Bit());
+    };
+    QString global;
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        const QString given = qEnvironmentVariable("QT_SCALE_FACTOR");
+        global = HeldScaleFactor(given);
+        hold("QT_SCALE_FACTOR", given, global);
+    }
+    if (qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS")) {
+        const QString given = qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS");
+        hold("QT_SCREEN_SCALE_FACTORS", given, HeldScreenScaleFactors(given, GlobalFactor(global)));
+    }
+    bool number = false;
+    const int dpi = qEnvironmentVariableIntValue("QT_FONT_DPI", &number); // as Qt reads it
+    if (number && dpi > 0) {
+        const int held = HeldFontDpi(dpi, GlobalFactor(global));
+        if (held != dpi)
+            qputenv("QT_FONT_DPI", QByteArray::number(held));
+    }
 }
 
 bool PlatformOnCommandLine(int argc, const char* const argv[])

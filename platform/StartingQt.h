@@ -8,32 +8,33 @@
 
 namespace orvanta {
 
-// Qt's scale settings where Qt takes them as it finds them, held before the application object
-// exists (QHighDpiScaling::initHighDpiScaling, the same in Qt 6.4.2, 6.8.2 and 6.11.2). Each
-// setting is read as Qt reads it, and one Qt would ignore is left as it stands:
+// Qt's scale settings, held before the application object exists to the device pixel ratios the
+// window is drawn at (1 to highestPixelRatio, platform/ScreenMetrics.h). A screen's ratio is
+// the global factor times the screen's own: its factor from QT_SCREEN_SCALE_FACTORS, or else its
+// dots per inch (QT_FONT_DPI, or the window system's) over 96. Each setting is read as Qt reads it,
+// and one Qt would ignore is left as it stands:
 //   QT_SCALE_FACTOR          a number ("1.5", " 2 ", "1e1", "nan", "Inf")
 //   QT_SCREEN_SCALE_FACTORS  the screens' factors in order ("2", "1;2") or by name ("DP-1=2;HDMI-1=1"),
 //                            each a number above 0
+//   QT_FONT_DPI              a whole number above 0 ("144", "0x90")
 // A factor below 1 counts as 1: Qt 6.4's widgets cannot paint below it (the panels stay empty and
 // each control shows its top-left part at most; seen with Qt 6.4.2). A global factor that is no
 // number (NaN) counts as none, as Qt counts a setting that is no number: taken, it makes every
-// geometry nonsense (a screen -2147483648 pixels wide; seen with Qt 6.4.2 and 6.8.2). Qt 6.8.2
-// paints below 1, and raises a screen's own factor to 1 itself; the global factor is held with
-// every Qt all the same, so that the window is laid out as its pictures are drawn, at ratios from 1
-// (platform/ScreenMetrics.h). Every other factor is Qt's, and the ratio it computes from them or
-// the window system's own settings is RatioOutOfReach's to judge. What would let this go: the
-// screens' factors go with Qt 6.4; the global factor with a Qt that counts "nan" as no number, once
-// the window is shown whole at ratios below 1 too.
-QString HeldScaleFactor(const QString& setting); // "0.5" -> "1", "nan" -> "1", "1e10" -> "1e10"
-QString HeldScreenScaleFactors(const QString& setting); // "0.5;2" -> "1;2"
+// geometry nonsense (a screen -2147483648 pixels wide; seen with Qt 6.4.2 and 6.8.2). One above the
+// highest ratio counts as the highest, and a screen's factor or dots per inch that would take its
+// ratio above the highest are brought down to it, so that the window opens at the highest ratio it
+// is drawn at. Qt reads them all in QHighDpiScaling::initHighDpiScaling, the same in Qt 6.4.2,
+// 6.8.2 and 6.11.2. What would let this go: the factors below 1 with Qt 6.4, once the window is
+// shown whole at ratios below 1 too; "nan" with a Qt that counts it as no number; the rest only if
+// the window came to be drawn at every ratio.
+QString HeldScaleFactor(const QString& setting); // "0.5" -> "1", "nan" -> "1", "1e10" -> "4"
+QString HeldScreenScaleFactors(const QString& setting, double globalFactor); // "0.5;2" -> "1;2"
+int HeldFontDpi(int dpi, double globalFactor); // 100000 -> 384 at a global factor of 1
+// The global factor Qt takes from a QT_SCALE_FACTOR setting: 1 where it takes none.
+double GlobalFactor(const QString& setting);
 
 // Puts the held settings in the environment, where Qt reads them when the application is made.
 void HoldScaleSettings();
-
-// The line the program stops with where Qt has given the screen it opens on a device pixel ratio
-// above those the window is drawn at (QT_SCALE_FACTOR above 4, say, or Xft.dpi above 384: at 100000
-// dots per inch a screen is a few logical pixels wide); empty within them.
-QByteArray RatioOutOfReach(double ratio);
 
 // True when the command line names a platform as Qt reads it: "-platform" or "--platform" followed
 // by the name, and not the argument of another of Qt's flags (as in "-qwindowtitle -platform").

@@ -16,12 +16,28 @@ namespace {
 
 constexpr const char* noDisplay = "orvanta: cannot open a display (no X11 or Wayland session is running)\n";
 
+// The window system's own settings (Xft.dpi, its settings daemon's Xft/DPI) reach Qt only as it
+// starts, past every setting the program holds: a screen's ratio may then lie beyond those the
+// window is drawn at (100000 dots per inch leave a screen two logical pixels wide).
+bool RatioOutOfReach()
+{
+    const double ratio = orvanta::PrimaryScreen().devicePixelRatio;
+    if (!(ratio > orvanta::highestPixelRatio))
+        return false;
+    std::fprintf(stderr,
+        "orvanta: cannot open a window at the screen's device pixel ratio of %s (%s at most)\n",
+        QByteArray::number(ratio, 'g', 6).constData(),
+        QByteArray::number(orvanta::highestPixelRatio).constData());
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    // A scale below 1 would leave the panels empty and the picture blank, and one of no number no
-    // window at all: those settings are held before Qt reads them (platform/StartingQt.h).
+    // A scale below 1 would leave the panels empty and the picture blank, and one of no number or
+    // beyond all screens no window at all or a picture too large to draw: the settings are held to
+    // the ratios the window is drawn at before Qt reads them.
     orvanta::HoldScaleSettings();
     orvanta::LeaveOutStaleRatioNotes(); // a race of Qt 6.8's Wayland platform (platform/QtNotes.h)
     // Without a display Qt would abort with a page of plugin advice; say it in one line instead. A
@@ -46,12 +62,8 @@ int main(int argc, char* argv[])
         std::fputs(noDisplay, stderr);
         return 1;
     }
-    // A ratio above those the window is drawn at, as Qt has computed it from every setting.
-    if (const QByteArray beyond = orvanta::RatioOutOfReach(orvanta::PrimaryScreen().devicePixelRatio);
-        !beyond.isEmpty()) {
-        std::fputs(beyond.constData(), stderr);
+    if (RatioOutOfReach())
         return 1;
-    }
     // Another program's requests for several clipboard conversions at once (MULTIPLE) are answered by
     // the guard from one reading of their list: Qt's own answer corrupts memory when the list is odd.
     // As the event loop ends, the guard hands the clipboard to a clipboard manager while it still

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <gtest/gtest.h>
-#include <limits>
 #include <string>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -33,64 +32,70 @@ TEST(StartingQt, AScaleFactorBelowOneIsSeenAsQtReadsIt)
         EXPECT_EQ(HeldScaleFactor(c.setting), c.belowOne ? "1" : c.setting) << '"' << c.setting << '"';
 }
 
-// A global factor of no number counts as none, as Qt reads it: NaN is a number to Qt, a number too
-// large for a double is none. Every factor from 1 up is Qt's to take, and the ratio it gives is
-// judged once Qt has computed it (below).
-TEST(StartingQt, AScaleFactorOfNoNumberCountsAsNoneAndOneFromOneUpIsQts)
+// The global factor is held to 1 to 4, as Qt reads it: NaN and the infinities are numbers to Qt,
+// a number too large for a double is none.
+TEST(StartingQt, AScaleFactorOfNoNumberOrBeyondAllScreensIsHeld)
 {
     const struct {
         const char* setting;
         const char* held;
     } cases[] = {
-        { "nan", "1" }, { "NaN", "1" }, { "-inf", "1" }, { "inf", "inf" }, { "+inf", "+inf" },
-        { "1e308", "1e308" }, { "1e10", "1e10" }, { "4.5", "4.5" }, { "4", "4" }, { "3.99", "3.99" },
-        { " 2 ", " 2 " }, { "1e309", "1e309" }, { "infinity", "infinity" },
+        { "nan", "1" }, { "NaN", "1" }, { "-inf", "1" }, { "inf", "4" }, { "Inf", "4" }, { "+inf", "4" },
+        { "1e308", "4" }, { "1e10", "4" }, { "4.5", "4" }, { "4.000001", "4" }, { "4", "4" },
+        { "3.99", "3.99" }, { " 2 ", " 2 " }, { "1e309", "1e309" }, { "infinity", "infinity" },
         { "-nan", "-nan" }, // Qt takes none of the last three
     };
     for (const auto& c : cases)
         EXPECT_EQ(HeldScaleFactor(c.setting), c.held) << '"' << c.setting << '"';
+    EXPECT_EQ(GlobalFactor("2.5"), 2.5);
+    EXPECT_EQ(GlobalFactor(""), 1);
+    EXPECT_EQ(GlobalFactor("abc"), 1);
 }
 
-// Each screen's factor below 1, in order or by name, counts as 1; the factors Qt ignores, and every
-// factor from 1 up, are left as they stand.
-TEST(StartingQt, TheScreensFactorsBelowOneAreHeldInEveryFormQtReads)
+// Each screen's factor, in order or by name, is held so that the screen's ratio (the global factor
+// times its own) stays within 1 to 4; the factors Qt ignores are left as they stand.
+TEST(StartingQt, TheScreensFactorsAreHeldInEveryFormQtReads)
 {
     const struct {
         const char* setting;
+        double global;
         const char* held;
     } cases[] = {
-        { "0.5", "1" }, { "0.999", "1" }, { "1e-3", "1" }, { "2", "2" }, { "1;2", "1;2" }, { "0.5;2", "1;2" },
-        { "2;0.25;9", "2;1;9" }, { "DP-1=0.5;HDMI-1=9", "DP-1=1;HDMI-1=9" },
-        { "DP-1=1.5;HDMI-1=2", "DP-1=1.5;HDMI-1=2" },
-        { "a=b=0.5", "a=b=1" }, // the factor follows the last '='
-        { "inf", "inf" }, { "1e10", "1e10" }, { "nan", "nan" }, { "0", "0" }, { "-1", "-1" }, { "x", "x" },
-        { "", "" }, { "0.5;x;-2;DP-1=", "1;x;-2;DP-1=" }, // Qt ignores all but the first
+        { "0.5", 1, "1" }, { "2", 1, "2" }, { "1;2", 1, "1;2" }, { "0.5;2", 1, "1;2" },
+        { "2;0.25;9", 1, "2;1;4" }, { "DP-1=0.5;HDMI-1=9", 1, "DP-1=1;HDMI-1=4" },
+        { "DP-1=1.5;HDMI-1=2", 1, "DP-1=1.5;HDMI-1=2" },
+        { "a=b=0.5", 1, "a=b=1" }, // the factor follows the last '='
+        { "inf", 1, "4" }, { "1e10", 1, "4" }, { "3", 2, "2" }, // 2 x 2 is the highest ratio
+        { "1.5", 4, "1" }, { "3", 1.5, "2.6666666666666665" }, { "nan", 1, "nan" }, { "0", 1, "0" },
+        { "-1", 1, "-1" }, { "x", 1, "x" }, { "", 1, "" },
+        { "0.5;x;-2;DP-1=", 1, "1;x;-2;DP-1=" }, // Qt ignores all but the first
     };
     for (const auto& c : cases)
-        EXPECT_EQ(HeldScreenScaleFactors(c.setting), c.held) << '"' << c.setting << '"';
+        EXPECT_EQ(HeldScreenScaleFactors(c.setting, c.global), c.held)
+            << '"' << c.setting << "\" at a global factor of " << c.global;
 }
 
-// Whatever setting gave it (a scale factor, dots per inch, the window system's own), a ratio above
-// 4 as Qt has computed it is said in one line, which names it; one up to 4 opens the window.
-TEST(StartingQt, ARatioAboveTheHighestIsRefusedInOneLine)
+// Dots per inch over 96 make a screen's ratio: those that would take it above 4 are brought down.
+TEST(StartingQt, TheFontDpiIsHeldToTheHighestRatio)
 {
-    for (const double opens : { 1.0, 1.25, 2.0, 4.0 })
-        EXPECT_EQ(RatioOutOfReach(opens), QByteArray()) << "at a ratio of " << opens;
-    EXPECT_EQ(RatioOutOfReach(100000 / 96.0),
-        "orvanta: cannot open a window at the screen's device pixel ratio of 1041.67 (4 at most)\n");
     const struct {
-        double ratio;
-        const char* named;
-    } refused[] = {
-        { 385 / 96.0, "4.01042" }, // Xft.dpi or QT_FONT_DPI 385
-        { 8, "8" }, // QT_SCALE_FACTOR=4 at 192 dots per inch
-        { 1e10, "1e+10" },
-        { std::numeric_limits<double>::infinity(), "inf" },
+        int dpi;
+        double global;
+        int held;
+    } cases[] = {
+        { 100000, 1, 384 },
+        { 385, 1, 384 },
+        { 384, 1, 384 },
+        { 144, 1, 144 },
+        { 96, 1, 96 },
+        { 48, 1, 48 }, // Qt draws it at ratio 1 with smaller text, which the layout allows for
+        { 192, 2, 192 },
+        { 193, 2, 192 },
+        { 300, 1.5, 256 },
+        { 144, 4, 96 },
     };
-    for (const auto& c : refused)
-        EXPECT_EQ(RatioOutOfReach(c.ratio),
-            QByteArray("orvanta: cannot open a window at the screen's device pixel ratio of ") + c.named
-                + " (4 at most)\n");
+    for (const auto& c : cases)
+        EXPECT_EQ(HeldFontDpi(c.dpi, c.global), c.held) << c.dpi << " dpi at a global factor of " << c.global;
 }
 
 // Qt chooses its platform from "-platform name" or "--platform name"; it reads the argument after
